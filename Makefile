@@ -1,0 +1,42 @@
+# Front door. `make test` and `make demo` do all set-up on a fresh Debian 12 machine.
+JOBS  ?= $(shell nproc)
+CMAKE ?= cmake
+
+.PHONY: deps build build-asan test test-release test-asan demo run bench install clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CMAKE) --build build -j $(JOBS)
+
+build-asan: deps
+	$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEPTU_SANITIZE=ON
+	$(CMAKE) --build build-asan -j $(JOBS)
+
+test-release: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite, then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-release test-asan
+
+# The window with an emulated Zeptu present; its EEPROM is kept in build/demo-eeprom.bin.
+demo: build
+	build/bin/zeptu-emulator --eeprom build/demo-eeprom.bin -- build/bin/zeptu-configurator
+
+# The window for a real device.
+run: build
+	build/bin/zeptu-configurator
+
+bench: build
+	build/bin/zeptu-bench
+
+install: build
+	$(CMAKE) --install build
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,14 @@
+// Verification and unpacking of a configuration image into the window's fields.
+#pragma once
+
+#include "config/ConfigImage.h"
+#include "config/FormFields.h"
+
+namespace config {
+
+// Returns false, leaving `fields` untouched, when the checksum does not match. Otherwise sets
+// every shown field of `fields` from `image` and returns true. Date, time and checkBox1 keep
+// their values. A combo value naming no item gives index -1.
+bool ShowConfigImage(const ConfigImage& image, FormFields& fields);
+
+}  // namespace config

@@ -1,0 +1,69 @@
+// The emulated Zeptu without any I/O: EEPROM, received firmware pages, version, and a fault plan.
+// It turns one request report into zero or one reply. Thread-safe: the umockdev binding calls it
+// from its own worker thread while tests inspect it.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace emulator {
+
+inline constexpr std::uint8_t kCmdFirmwarePage = 0xFE;
+inline constexpr std::uint8_t kCmdEepromWrite = 0xFD;
+inline constexpr std::uint8_t kCmdEepromRead = 0xFC;
+inline constexpr std::uint8_t kCmdFirmwareVersion = 0xFB;
+
+enum class Fault {
+    WrongEcho,   // reply carries another command code in byte 1
+    BadPageSum,  // 0xFC reply whose page sum is off by one
+    ShortReply,  // reply of fewer bytes than a whole report
+    NoReply,     // no reply at all
+};
+
+struct Request {
+    std::uint8_t command;
+    std::uint16_t page;  // 0 for the version request
+};
+
+class DeviceModel {
+public:
+    static constexpr std::size_t kEepromSize = 2048;
+    using Eeprom = std::array<std::uint8_t, kEepromSize>;
+    using Page = std::array<std::uint8_t, 32>;
+
+    // `request` is the report as written to the device: report id byte (0) first, 65 bytes.
+    // Returns the reply as the device sends it (64 bytes, no report id), or nothing.
+    // A request for a page that a fault names gets that fault instead of the normal reply; a
+    // faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages.
+    std::optional<std::vector<std::uint8_t>> HandleRequest(std::span<const std::uint8_t> request);
+
+    void SetEeprom(const Eeprom& eeprom);
+    Eeprom GetEeprom() const;
+    void SetVersion(std::uint32_t hundredths);  // default 103
+    void AddFault(std::uint8_t command, std::uint16_t page, Fault fault);
+    void SetReplyDelay(std::chrono::milliseconds delay);  // applied by the binding before replying
+    std::chrono::milliseconds ReplyDelay() const;
+    void SetFramePacing(bool on);  // binding sends each reply at the next 1 ms frame
+    bool FramePacing() const;
+
+    std::map<std::uint16_t, Page> FirmwarePages() const;  // by page number, last write wins
+    std::vector<Request> Requests() const;                // every request received, in order
+
+private:
+    mutable std::mutex m_mutex;
+    Eeprom m_eeprom{};
+    std::uint32_t m_version = 103;
+    std::map<std::pair<std::uint8_t, std::uint16_t>, Fault> m_faults;
+    std::chrono::milliseconds m_delay{0};
+    bool m_framePacing = false;
+    std::map<std::uint16_t, Page> m_firmware;
+    std::vector<Request> m_requests;
+};
+
+}  // namespace emulator
