@@ -15,9 +15,23 @@ namespace firmware {
 inline constexpr std::uint32_t kFirmwareBufferSize = 54272;  // 1696 pages of 32 bytes
 
 class FirmwareUpgrade {
-public:
+  public:
     // Shows the open-file dialog, reads the chosen file into FirmwareBuffer and sends it with
     // SendFirmwarePage, one log line per page. Expects `link` to be open.
+    //  - Dialog cancelled: returns; nothing shown, logged or changed.
+    //  - File cannot be opened (mode "rb"): information box "File open error." with caption
+    //    "File open error"; nothing logged.
+    //  - Size above kFirmwareBufferSize, or not determinable: information box
+    //    "Firmware file error." with caption "File to long."; nothing sent.
+    //  - FirmwareBuffer is cleared, then the file is read into it from its first byte; a read
+    //    that delivers fewer than FirmwareSize bytes shows the information box
+    //    "File read error." with caption "File read error" and nothing is sent.
+    //  - Otherwise sends FirmwarePageCount = ceil(FirmwareSize / 32) pages, page p carrying
+    //    buffer bytes 32p..32p+31 (zeros beyond the end of the file), with the page lines
+    //    "Page written: p+1/count", "Page write error: p+1/count" (stops there) and
+    //    "Firmware upgrade success" after the last page; the progress indicator as in
+    //    ports::RunPagedTransfer. An empty file sends nothing and logs success at once.
+    // The file is closed before any page is sent.
     void UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs, ports::StatusLog& log,
                          ports::ProgressIndicator& progress);
 
@@ -25,6 +39,11 @@ public:
     std::uint32_t FirmwareSize = 0;
     std::uint32_t FirmwarePageCount = 0;
     std::array<std::uint8_t, kFirmwareBufferSize> FirmwareBuffer{};
+
+  private:
+    // Sizes and reads the open FirmwareFile into FirmwareBuffer; shows the box of the first
+    // problem and returns false when the file is refused. Leaves the file open.
+    bool ReadFirmwareFile(ports::Dialogs& dialogs);
 };
 
 }  // namespace firmware

@@ -1,0 +1,83 @@
+// Firmware upgrade: choose a file, check its size, send it to the device in 32-byte pages.
+#include "firmware/FirmwareUpgrade.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "device/ReportExchange.h"
+#include "ports/PagedTransfer.h"
+
+namespace firmware {
+
+namespace {
+
+constexpr std::uint32_t kPageSize = 32;
+
+constexpr ports::PagedTransferTexts kUpgradeTexts{
+    "Page written: ", "Page write error: ", "Firmware upgrade success"};
+
+// The size of an open file, taken at its end. A size that cannot be determined, or one beyond
+// 32 bits, is reported as the largest value so that it is refused as too large rather than
+// wrapped into an acceptable one.
+std::uint32_t FileSize(std::FILE* file) {
+    constexpr auto kUndetermined = std::numeric_limits<std::uint32_t>::max();
+    if (std::fseek(file, 0, SEEK_END) != 0) {
+        return kUndetermined;
+    }
+    const long end = std::ftell(file);
+    if (end < 0 || static_cast<unsigned long>(end) > kUndetermined) {
+        return kUndetermined;
+    }
+    return static_cast<std::uint32_t>(end);
+}
+
+}  // namespace
+
+void FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
+                                      ports::StatusLog& log, ports::ProgressIndicator& progress) {
+    const std::optional<std::string> path = dialogs.OpenFileDialog();
+    if (!path) {
+        return;
+    }
+    FirmwareFile = std::fopen(path->c_str(), "rb");
+    if (FirmwareFile == nullptr) {
+        dialogs.InformationBox("File open error.", "File open error");
+        return;
+    }
+    const bool accepted = ReadFirmwareFile(dialogs);
+    std::fclose(FirmwareFile);
+    FirmwareFile = nullptr;
+    if (!accepted) {
+        return;
+    }
+
+    FirmwarePageCount = FirmwareSize / kPageSize + (FirmwareSize % kPageSize != 0 ? 1 : 0);
+    ports::RunPagedTransfer(
+        FirmwarePageCount, kUpgradeTexts, log, progress, [&](std::uint32_t page) {
+            const device::PageData data(FirmwareBuffer.data() + page * kPageSize, kPageSize);
+            return device::SendFirmwarePage(link, data, static_cast<std::uint16_t>(page));
+        });
+}
+
+bool FirmwareUpgrade::ReadFirmwareFile(ports::Dialogs& dialogs) {
+    FirmwareSize = FileSize(FirmwareFile);
+    if (FirmwareSize > kFirmwareBufferSize) {
+        dialogs.InformationBox("Firmware file error.", "File to long.");
+        return false;
+    }
+    // The last page is sent whole: bytes beyond the end of this file must not carry what an
+    // earlier, longer file left in the buffer.
+    FirmwareBuffer.fill(0);
+    // A file whose content is shorter than its size (it shrank, or a special file) would
+    // otherwise be sent with zeros in place of the missing bytes.
+    if (std::fseek(FirmwareFile, 0, SEEK_SET) != 0 ||
+        std::fread(FirmwareBuffer.data(), 1, FirmwareSize, FirmwareFile) != FirmwareSize) {
+        dialogs.InformationBox("File read error.", "File read error");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace firmware

@@ -1,0 +1,61 @@
+// The loop shape every page-wise transfer to or from the device shares: one status line per page
+// and one step of the progress indicator per acknowledged page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ports/ProgressIndicator.h"
+#include "ports/StatusLog.h"
+
+namespace ports {
+
+// The texts of one kind of transfer. A page line is the text, the page's number counted from 1,
+// "/" and the page count, in plain decimal: "Page written: 5/64".
+struct PagedTransferTexts {
+    std::string_view pageDone;    // e.g. "Page written: "
+    std::string_view pageFailed;  // e.g. "Page write error: "
+    std::string_view allDone;     // appended after the last page; empty: no line
+};
+
+// Calls `transferPage(p)` for p = 0, 1, ... pageCount - 1 in order; it returns true when the
+// device acknowledged page p.
+//  - Before the first page: SetPosition(0), then SetMin(0), then SetMax(pageCount).
+//  - After an acknowledged page: appends the pageDone line, then SetPosition(Position() + 1).
+//  - At the first page that fails: appends the pageFailed line and returns at once; no later
+//    page is tried and the indicator stays where it stands.
+//  - After the last page: appends allDone (unless empty), then SetPosition(0).
+// With pageCount 0 no page is tried: the range becomes 0..0 and allDone follows at once.
+// Returns the number of acknowledged pages (pageCount when all went through).
+template <typename TransferPage>
+std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& texts,
+                               StatusLog& log, ProgressIndicator& progress,
+                               TransferPage&& transferPage) {
+    const auto pageLine = [pageCount](std::string_view text, std::uint32_t page) {
+        std::string line(text);
+        line += std::to_string(page + 1);
+        line += '/';
+        line += std::to_string(pageCount);
+        return line;
+    };
+
+    progress.SetPosition(0);
+    progress.SetMin(0);
+    progress.SetMax(static_cast<int>(pageCount));
+    for (std::uint32_t page = 0; page < pageCount; ++page) {
+        if (!transferPage(page)) {
+            log.Append(pageLine(texts.pageFailed, page));
+            return page;
+        }
+        log.Append(pageLine(texts.pageDone, page));
+        progress.SetPosition(progress.Position() + 1);
+    }
+    if (!texts.allDone.empty()) {
+        log.Append(texts.allDone);
+    }
+    progress.SetPosition(0);
+    return pageCount;
+}
+
+}  // namespace ports
