@@ -1,0 +1,63 @@
+// Test fixture: an emulated Zeptu on a umockdev bus, reached through real hidapi and opened
+// with OpenDevice, as a menu command would. The test binary must run under umockdev-wrapper.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "device/Connection.h"
+#include "device/hidapi/HidapiBackend.h"
+#include "emulator/DeviceModel.h"
+#include "emulator/EmulatedBus.h"
+#include "ports/StatusLog.h"
+
+namespace transfertest {
+
+// Collects the lines of the device search, kept apart from the transfer's own lines.
+class LineCollector : public ports::StatusLog {
+  public:
+    void Append(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+class EmulatedZeptuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(emulator::EmulatedBus::Available()) << "run under umockdev-wrapper";
+        m_bus.AddDevice(model);
+        ASSERT_TRUE(link.OpenDevice()) << (searchLog.lines.empty() ? "" : searchLog.lines.back());
+    }
+
+    // Every request the device received, as (command, page) pairs in order.
+    std::vector<std::pair<int, int>> Requests() const {
+        std::vector<std::pair<int, int>> requests;
+        for (const emulator::Request& request : model.Requests()) {
+            requests.emplace_back(request.command, request.page);
+        }
+        return requests;
+    }
+
+    // (command, page) for pages 0 .. count - 1.
+    static std::vector<std::pair<int, int>> PageRequests(std::uint8_t command, int count) {
+        std::vector<std::pair<int, int>> requests;
+        for (int page = 0; page < count; ++page) {
+            requests.emplace_back(command, page);
+        }
+        return requests;
+    }
+
+    // Declared in the order they depend on each other: the model outlives the bus, the bus the
+    // open connection.
+    emulator::DeviceModel model;
+    emulator::EmulatedBus m_bus;
+    device::HidapiBackend m_backend;
+    LineCollector searchLog;
+    device::Connection link{m_backend, searchLog};
+};
+
+}  // namespace transfertest
