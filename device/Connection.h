@@ -7,7 +7,7 @@
 namespace device {
 
 class Connection {
-public:
+  public:
     Connection(HidBackend& backend, ports::StatusLog& log) : m_backend(backend), m_log(log) {}
     ~Connection() { CloseDevice(); }
     Connection(const Connection&) = delete;
@@ -30,7 +30,7 @@ public:
     HidHandle WriteHandle = kNoHandle;
     HidHandle ReadHandle = kNoHandle;
 
-private:
+  private:
     HidBackend& m_backend;
     ports::StatusLog& m_log;
 };

@@ -30,7 +30,7 @@ struct HidOpenError {
 };
 
 class HidBackend {
-public:
+  public:
     virtual ~HidBackend() = default;
 
     // Lists the HID devices present, in the platform's enumeration order.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "device/Connection.h"
 #include "ports/Dialogs.h"
@@ -29,5 +30,9 @@ bool ReadEepromPage(Connection& link, PageBuffer destination, std::uint16_t page
 
 // Command 0xFB. On success shows "Firmware version: %.2f" (hundredths) in a plain box.
 bool QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs);
+
+// "Firmware version: " followed by hundredths / 100 with two decimals, independent of the C
+// locale: 103 -> "Firmware version: 1.03", 0xFFFFFFFF -> "Firmware version: 42949672.95".
+std::string FormatFirmwareVersion(std::uint32_t hundredths);
 
 }  // namespace device

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -28,25 +29,42 @@ enum class Fault {
 
 struct Request {
     std::uint8_t command;
-    std::uint16_t page;  // 0 for the version request
+    std::uint16_t page;                     // 0 for the version request
+    std::array<std::uint8_t, 65> report{};  // as written: report id byte first, zero-padded
 };
 
 class DeviceModel {
-public:
+  public:
     static constexpr std::size_t kEepromSize = 2048;
     using Eeprom = std::array<std::uint8_t, kEepromSize>;
     using Page = std::array<std::uint8_t, 32>;
 
-    // `request` is the report as written to the device: report id byte (0) first, 65 bytes.
+    // `request` is the report as written to the device: report id byte (0) first, 65 bytes
+    // (a shorter one is read as if padded with zeros, bytes beyond 65 are ignored; fewer than
+    // 2 bytes is no request and is neither recorded nor answered).
     // Returns the reply as the device sends it (64 bytes, no report id), or nothing.
-    // A request for a page that a fault names gets that fault instead of the normal reply; a
-    // faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages.
+    // Replies (offsets in the 64-byte reply, i.e. one less than in the 65-byte layout):
+    //   0xFE: stores the 32 data bytes as firmware page `page`; reply echoes 0xFE.
+    //   0xFD: stores the 32 data bytes as EEPROM page `page` (pages 0..63; others are echoed
+    //         but not stored); reply echoes 0xFD.
+    //   0xFC: reply 0xFC, page number, the page's 32 bytes and their sum (zeros beyond page 63).
+    //   0xFB: reply 0xFB and the version number, 32-bit little-endian.
+    //   any other command: no reply.
+    // The page sum in a 0xFD/0xFE request is not checked. A request whose command and page a
+    // fault names gets that fault instead of the normal reply (the version request has page
+    // 0); a faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages.
     std::optional<std::vector<std::uint8_t>> HandleRequest(std::span<const std::uint8_t> request);
 
     void SetEeprom(const Eeprom& eeprom);
     Eeprom GetEeprom() const;
     void SetVersion(std::uint32_t hundredths);  // default 103
+    // Every later request with this command and page gets `fault`; a second fault for the same
+    // command and page replaces the first.
     void AddFault(std::uint8_t command, std::uint16_t page, Fault fault);
+    void ClearFaults();
+    // Called after each EEPROM page a 0xFD request stored, with the whole EEPROM, on the thread
+    // that handled the request and outside the model's lock (it may call the model).
+    void SetEepromWrittenHandler(std::function<void(const Eeprom&)> handler);
     void SetReplyDelay(std::chrono::milliseconds delay);  // applied by the binding before replying
     std::chrono::milliseconds ReplyDelay() const;
     void SetFramePacing(bool on);  // binding sends each reply at the next 1 ms frame
@@ -55,7 +73,7 @@ public:
     std::map<std::uint16_t, Page> FirmwarePages() const;  // by page number, last write wins
     std::vector<Request> Requests() const;                // every request received, in order
 
-private:
+  private:
     mutable std::mutex m_mutex;
     Eeprom m_eeprom{};
     std::uint32_t m_version = 103;
@@ -64,6 +82,7 @@ private:
     bool m_framePacing = false;
     std::map<std::uint16_t, Page> m_firmware;
     std::vector<Request> m_requests;
+    std::function<void(const Eeprom&)> m_eepromWritten;
 };
 
 }  // namespace emulator

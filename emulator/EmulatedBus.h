@@ -19,7 +19,7 @@ struct DeviceOptions {
 };
 
 class EmulatedBus {
-public:
+  public:
     EmulatedBus();  // an empty testbed: no HID device present
     ~EmulatedBus();
     EmulatedBus(const EmulatedBus&) = delete;
@@ -35,7 +35,7 @@ public:
     // Removes every device (an unplug).
     void RemoveAll();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -1,0 +1,65 @@
+// OpenDevice / CloseDevice: find the Zeptu among the present HID devices and open its handles.
+#include "device/Connection.h"
+
+#include <string>
+
+#include "device/HardwareId.h"
+
+namespace device {
+
+namespace {
+
+constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
+constexpr std::string_view kNotFoundLine = "Zeptu not found.";
+constexpr std::string_view kNotOpenedLine = "Zeptu could not be opened: ";
+#if defined(__linux__)
+// Only on Linux does a refused open usually mean the udev rule is missing.
+constexpr std::string_view kAccessHint = " - install the udev rule, see README";
+#else
+constexpr std::string_view kAccessHint = "";
+#endif
+
+}  // namespace
+
+bool Connection::OpenDevice() {
+    const auto devices = m_backend.Enumerate();
+    const HidDeviceInfo* zeptu = nullptr;
+    if (devices) {
+        for (const HidDeviceInfo& info : *devices) {
+            if (MatchesZeptu(info.hardwareId)) {
+                zeptu = &info;
+                break;
+            }
+        }
+    }
+    if (zeptu == nullptr) {
+        m_log.Append(kNotFoundLine);
+        return false;
+    }
+    m_log.Append(kFoundLine);
+
+    HidOpenError error;
+    WriteHandle = m_backend.Open(zeptu->path, HidAccess::Write, &error);
+    if (WriteHandle != kNoHandle) {
+        ReadHandle = m_backend.Open(zeptu->path, HidAccess::Read, &error);
+    }
+    if (WriteHandle == kNoHandle || ReadHandle == kNoHandle) {
+        // Reporting "found" and going on would only show up later as a misleading page error.
+        std::string line(kNotOpenedLine);
+        line += error.reason.empty() ? std::string("unknown error") : error.reason;
+        if (error.accessDenied) line += kAccessHint;
+        m_log.Append(line);
+        CloseDevice();
+        return false;
+    }
+    return true;
+}
+
+void Connection::CloseDevice() {
+    if (WriteHandle != kNoHandle) m_backend.Close(WriteHandle);
+    if (ReadHandle != kNoHandle) m_backend.Close(ReadHandle);
+    WriteHandle = kNoHandle;
+    ReadHandle = kNoHandle;
+}
+
+}  // namespace device

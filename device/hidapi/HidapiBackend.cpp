@@ -1,0 +1,94 @@
+// hidapi implementation of the HID port.
+#include "device/hidapi/HidapiBackend.h"
+
+#include <hidapi.h>
+
+#include <cerrno>
+#include <cstring>
+#include <cwchar>
+
+#include "device/HardwareId.h"
+
+namespace device {
+
+namespace {
+
+hid_device* Device(HidHandle handle) {
+    return static_cast<hid_device*>(handle);
+}
+
+// hidapi reports errors as wide strings; the log takes UTF-8.
+std::string ToUtf8(const wchar_t* text) {
+    std::string out;
+    if (text == nullptr) return out;
+    for (; *text != L'\0'; ++text) {
+        const auto c = static_cast<std::uint32_t>(*text);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+HidapiBackend::HidapiBackend() {
+    hid_init();
+}
+
+std::optional<std::vector<HidDeviceInfo>> HidapiBackend::Enumerate() {
+    hid_device_info* list = hid_enumerate(0, 0);
+    std::vector<HidDeviceInfo> devices;
+    for (const hid_device_info* entry = list; entry != nullptr; entry = entry->next) {
+        devices.push_back(
+            {entry->path != nullptr ? entry->path : "",
+             FormatHardwareId(entry->vendor_id, entry->product_id, entry->release_number)});
+    }
+    hid_free_enumeration(list);
+    return devices;
+}
+
+HidHandle HidapiBackend::Open(const std::string& path, HidAccess /*access*/, HidOpenError* error) {
+    errno = 0;
+    hid_device* device = hid_open_path(path.c_str());
+    const int openErrno = errno;
+    if (device != nullptr) return device;
+    if (error != nullptr) {
+        error->accessDenied = openErrno == EACCES || openErrno == EPERM;
+#if defined(__linux__)
+        // hidraw's hid_open_path fails with errno from open(2); its own text adds the path.
+        error->reason = openErrno != 0 ? std::strerror(openErrno) : ToUtf8(hid_error(nullptr));
+#else
+        error->reason = ToUtf8(hid_error(nullptr));
+#endif
+    }
+    return kNoHandle;
+}
+
+int HidapiBackend::Write(HidHandle handle, std::span<const std::uint8_t> report) {
+    if (handle == kNoHandle) return -1;
+    return hid_write(Device(handle), report.data(), report.size());
+}
+
+int HidapiBackend::Read(HidHandle handle, std::span<std::uint8_t> buffer, int timeoutMs) {
+    if (handle == kNoHandle) return -1;
+    return hid_read_timeout(Device(handle), buffer.data(), buffer.size(), timeoutMs);
+}
+
+void HidapiBackend::Close(HidHandle handle) {
+    if (handle != kNoHandle) hid_close(Device(handle));
+}
+
+}  // namespace device

@@ -1,0 +1,37 @@
+// The HidBackend port over hidapi (hidapi-hidraw on Linux; the same code builds against hidapi
+// on Windows and macOS).
+#pragma once
+
+#include "device/HidBackend.h"
+
+namespace device {
+
+class HidapiBackend : public HidBackend {
+  public:
+    // hid_init(). hid_exit() is left to process end: hidapi's state is process-wide and other
+    // backends may still be using it.
+    HidapiBackend();
+    HidapiBackend(const HidapiBackend&) = delete;
+    HidapiBackend& operator=(const HidapiBackend&) = delete;
+
+    // hid_enumerate(0, 0) in hidapi's order; each entry's hardwareId is
+    // FormatHardwareId(vendor_id, product_id, release_number). Nothing when hidapi reports an
+    // error instead of a list (an empty list is not an error).
+    std::optional<std::vector<HidDeviceInfo>> Enumerate() override;
+
+    // hid_open_path. Both directions open the device read/write, as hidapi has no other mode.
+    // On failure the reason is the system's text for errno where hidapi sets it (Linux), else
+    // hid_error(NULL); accessDenied is set for EACCES / EPERM.
+    HidHandle Open(const std::string& path, HidAccess access, HidOpenError* error) override;
+
+    // hid_write of the whole span; hidapi's result (-1 on error).
+    int Write(HidHandle handle, std::span<const std::uint8_t> report) override;
+
+    // hid_read_timeout; hidapi's result (0 on timeout, -1 on error or disconnect).
+    int Read(HidHandle handle, std::span<std::uint8_t> buffer, int timeoutMs) override;
+
+    // hid_close.
+    void Close(HidHandle handle) override;
+};
+
+}  // namespace device
