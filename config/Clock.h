@@ -15,14 +15,14 @@ struct UtcTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t Now() const = 0;
 };
 
 // The real clock of the PC.
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t Now() const override;
 };
 

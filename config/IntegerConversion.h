@@ -10,7 +10,7 @@ namespace config {
 
 // The conversion error: "'<text>' is not a valid integer value".
 class EConvertError : public std::runtime_error {
-public:
+  public:
     explicit EConvertError(const std::string& text);
 };
 

@@ -1,0 +1,80 @@
+// Benchmarks: packing, unpacking and integer conversion of the configuration core.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/ConfigBuilder.h"
+#include "config/ConfigView.h"
+#include "config/IntegerConversion.h"
+
+namespace {
+
+class FixedClock final : public config::Clock {
+  public:
+    std::int64_t Now() const override { return 1330561859; }
+};
+
+class SilentDialogs final : public ports::Dialogs {
+  public:
+    void InformationBox(std::string_view, std::string_view) override {}
+    void PlainBox(std::string_view) override {}
+    void ErrorBox(std::string_view) override {}
+    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
+};
+
+// Every field filled, so that every packing step runs.
+config::FormFields FilledFields() {
+    config::FormFields fields;
+    // clang-format off
+    const char* const texts[config::FormFields::kEditCount] = {
+        "192", "168", "2", "2", "255", "255", "255", "0", "192", "168", "2", "1",
+        "2012", "3", "1", "0", "30", "KXXWEATHER1", "secret", "38", "102", "136", "125",
+        "N0CALL-13", "12345", "57", "128", "9", "1", "14580", "10", "0", "0", "1", "14580",
+        "10", "0", "0", "2", "$3904", "5221.60N", "01653.63E", "ZEPTU v1.03 weather", "5", "10",
+    };
+    // clang-format on
+    for (int i = 0; i < config::FormFields::kEditCount; ++i) fields.Edit(i + 1) = texts[i];
+    return fields;
+}
+
+void BM_BuildConfigImage(benchmark::State& state) {
+    const config::FormFields fields = FilledFields();
+    const FixedClock clock;
+    SilentDialogs dialogs;
+    config::ConfigImage image{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(config::BuildConfigImage(fields, image, clock, dialogs));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuildConfigImage);
+
+void BM_ShowConfigImage(benchmark::State& state) {
+    const FixedClock clock;
+    SilentDialogs dialogs;
+    config::ConfigImage image{};
+    config::BuildConfigImage(FilledFields(), image, clock, dialogs);
+    config::FormFields fields;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(config::ShowConfigImage(image, fields));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ShowConfigImage);
+
+void BM_StrToInt(benchmark::State& state) {
+    const std::string_view texts[] = {"192", "  -2147483648", "$FFFFFFFF", "0x1F", "65535"};
+    for (auto _ : state) {
+        for (const std::string_view text : texts) {
+            benchmark::DoNotOptimize(config::StrToInt(text));
+        }
+    }
+}
+BENCHMARK(BM_StrToInt);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,184 @@
+// Validation and packing of the window's fields into a configuration image.
+#include "config/ConfigBuilder.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/ConfigFields.h"
+#include "config/IntegerConversion.h"
+#include "config/Latin1Text.h"
+#include "config/StampGenerator.h"
+
+namespace config {
+
+namespace {
+
+constexpr std::string_view kInformationCaption = "Information";
+
+int ClockValue(const UtcTime& time, ClockPart part) {
+    switch (part) {
+        case ClockPart::Year:
+            return time.year;
+        case ClockPart::Month:
+            return time.month;
+        case ClockPart::Day:
+            return time.day;
+        case ClockPart::Hour:
+            return time.hour;
+        case ClockPart::Minute:
+            return time.minute;
+        case ClockPart::None:
+            break;
+    }
+    return 0;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// `bytes` is the field's pattern followed by one of its hemisphere letters.
+bool MatchesPosition(const ConfigField& field, std::string_view bytes) {
+    if (bytes.size() != field.pattern.size() + 1) return false;
+    for (std::size_t i = 0; i < field.pattern.size(); ++i) {
+        const char expected = field.pattern[i];
+        if (expected == '#' ? !IsDigit(bytes[i]) : bytes[i] != expected) return false;
+    }
+    return field.hemispheres.find(bytes.back()) != std::string_view::npos;
+}
+
+class Builder {
+  public:
+    Builder(const FormFields& fields, ConfigImage& image, const Clock& clock,
+            ports::Dialogs& dialogs)
+        : m_fields(fields), m_image(image), m_clock(clock), m_dialogs(dialogs) {}
+
+    bool Run() {
+        m_image.fill(0);
+        for (const ConfigField& field : kConfigFields) {
+            if (!Pack(field)) return false;
+        }
+        StoreLittleEndian(m_image, 2, 2, ConfigStampFor(m_clock.Now()));
+        StoreLittleEndian(m_image, 0, 2, ComputeChecksum(m_image));
+        return true;
+    }
+
+  private:
+    bool Pack(const ConfigField& field) {
+        switch (field.kind) {
+            case FieldKind::ItemIndex:
+                StoreLittleEndian(m_image, field.offset, 1,
+                                  static_cast<std::uint32_t>(ComboIndex(field.control)));
+                return true;
+            case FieldKind::Address:
+                if (field.serverRow != 0 && !RowFilled(field.serverRow)) return true;
+                for (int i = 0; i < 4; ++i) {
+                    if (!PackNumber(field, field.control + i,
+                                    field.offset + static_cast<std::size_t>(i), 1)) {
+                        return false;
+                    }
+                }
+                return true;
+            case FieldKind::Number:
+                if (field.clockPart != ClockPart::None && m_fields.checkBox1) {
+                    StoreLittleEndian(
+                        m_image, field.offset, field.width,
+                        static_cast<std::uint32_t>(ClockValue(ClockTime(), field.clockPart)));
+                    return true;
+                }
+                if (field.serverRow != 0 && !RowFilled(field.serverRow)) return true;
+                return PackNumber(field, field.control, field.offset, field.width);
+            case FieldKind::Text:
+            case FieldKind::Comment:
+                return PackText(field);
+            case FieldKind::Position:
+                return PackPosition(field);
+            case FieldKind::Checksum:
+            case FieldKind::Stamp:
+            case FieldKind::Reserved:
+                return true;
+        }
+        return true;
+    }
+
+    // Converts, stores the low bits, then checks: a failing value is already in the image.
+    bool PackNumber(const ConfigField& field, int control, std::size_t offset, std::size_t width) {
+        const std::int32_t value = StrToInt(m_fields.Edit(control));
+        StoreLittleEndian(m_image, offset, width, static_cast<std::uint32_t>(value));
+        if (value > field.max || value < field.min) return Fail(field.message);
+        return true;
+    }
+
+    bool PackText(const ConfigField& field) {
+        const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
+        if (!bytes) return Fail(field.message);
+        if (bytes->size() > field.width - 1) return Fail(field.tooLongMessage);
+        std::copy(bytes->begin(), bytes->end(),
+                  m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
+        if (field.kind == FieldKind::Comment) {
+            const bool allPrintable = std::all_of(bytes->begin(), bytes->end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte >= 32 && byte <= 126;
+            });
+            if (!allPrintable) return Fail(field.message);
+        }
+        return true;
+    }
+
+    // Written only when the whole text matches.
+    bool PackPosition(const ConfigField& field) {
+        const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
+        if (!bytes || !MatchesPosition(field, *bytes)) return Fail(field.message);
+        std::copy(bytes->begin(), bytes->end(),
+                  m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
+        return true;
+    }
+
+    // A server row is used only when all five of its texts (four octets and the port) are
+    // non-empty; otherwise it stays all zero, without a message.
+    bool RowFilled(int row) const {
+        for (const ConfigField& field : kConfigFields) {
+            if (field.serverRow != row) continue;
+            for (int i = 0; i < ControlCount(field); ++i) {
+                if (m_fields.Edit(field.control + i).empty()) return false;
+            }
+        }
+        return true;
+    }
+
+    int ComboIndex(int combo) const { return combo == 1 ? m_fields.comboBox1 : m_fields.comboBox2; }
+
+    // The clock is read once per build, at the first date/time field.
+    const UtcTime& ClockTime() {
+        if (!m_clockTime) m_clockTime = BreakDownUtc(m_clock.Now());
+        return *m_clockTime;
+    }
+
+    bool Fail(std::string_view message) {
+        m_dialogs.InformationBox(message, kInformationCaption);
+        return false;
+    }
+
+    const FormFields& m_fields;
+    ConfigImage& m_image;
+    const Clock& m_clock;
+    ports::Dialogs& m_dialogs;
+    std::optional<UtcTime> m_clockTime;
+};
+
+}  // namespace
+
+bool BuildConfigImage(const FormFields& fields, ConfigImage& image, const Clock& clock,
+                      ports::Dialogs& dialogs) {
+    return Builder(fields, image, clock, dialogs).Run();
+}
+
+std::uint16_t ConfigStampFor(std::int64_t seconds) {
+    // The seed is the clock reading's low 32 bits, as an unsigned int seed would take it.
+    StampGenerator generator(static_cast<std::uint32_t>(seconds));
+    return static_cast<std::uint16_t>(generator.Next() % 10000);
+}
+
+}  // namespace config

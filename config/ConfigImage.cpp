@@ -1,0 +1,36 @@
+// The program-wide configuration images and the checksum rule.
+#include "config/ConfigImage.h"
+
+namespace config {
+
+ConfigImage ConfigWriteImage{};
+ConfigImage ConfigReadImage{};
+
+std::uint16_t ComputeChecksum(const ConfigImage& image) {
+    std::uint32_t sum = 0;
+    for (std::size_t offset = kChecksumFirst; offset <= kChecksumLast; ++offset) {
+        sum += image[offset];
+    }
+    return static_cast<std::uint16_t>(sum & 0xFFFFu);
+}
+
+bool ChecksumValid(const ConfigImage& image) {
+    return ReadLittleEndian(image, 0, 2) == ComputeChecksum(image);
+}
+
+std::uint32_t ReadLittleEndian(const ConfigImage& image, std::size_t offset, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = width; i > 0; --i) {
+        value = (value << 8) | image.at(offset + i - 1);
+    }
+    return value;
+}
+
+void StoreLittleEndian(ConfigImage& image, std::size_t offset, std::size_t width,
+                       std::uint32_t value) {
+    for (std::size_t i = 0; i < width; ++i) {
+        image.at(offset + i) = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
+    }
+}
+
+}  // namespace config
