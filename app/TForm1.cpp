@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,21 @@ QFont WindowFont() {
 // The item a combo box shows: its text must name an item, else nothing is selected.
 int ShownItem(const QComboBox& combo) {
     return combo.findText(combo.currentText());
+}
+
+// Selects `index` (-1: none) and shows the item's text from its start, which matters for a
+// host name longer than the box.
+void SelectItem(QComboBox& combo, int index) {
+    combo.setCurrentIndex(index);
+    combo.lineEdit()->setCursorPosition(0);
+}
+
+// A word-wrapped label keeps its width and grows downwards when a wider font needs more
+// lines than its height holds; nothing stands below the two such labels.
+void PlaceWrappedLabel(QLabel& label, int left, int top, int width, int height) {
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setGeometry(left, top, width, std::max(height, label.heightForWidth(width)));
 }
 
 }  // namespace
@@ -128,8 +144,8 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
     move(kLeft, kTop);
     PlaceProgressBar();
 
-    m_comboBox1->setCurrentIndex(0);
-    m_comboBox2->setCurrentIndex(0);
+    SelectItem(*m_comboBox1, 0);
+    SelectItem(*m_comboBox2, 0);
     FillCurrentDateTime();
 }
 
@@ -218,6 +234,8 @@ void TForm1::BuildDeviceSetupPage(QWidget& page) {
         // Typing a text and pressing Enter must not add an item: the list is fixed.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setGeometry(kInputLeft, top, 161, kEditHeight);
+        connect(combo, &QComboBox::activated, combo,
+                [combo] { SelectItem(*combo, combo->currentIndex()); });
         top += 24;
     }
     AddLabel(page, "Weather station:", kLabelLeft, 16, m_comboBox1);
@@ -273,9 +291,7 @@ void TForm1::BuildAprsPage(QWidget& page) {
     auto* notice =
         new QLabel("You should be a licensed radio amateur to use APRS-IS service.", &page);
     notice->setObjectName("Label25");
-    notice->setGeometry(8, 16, 114, 39);
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceWrappedLabel(*notice, 8, 16, 114, 39);
     QPalette red = notice->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     notice->setPalette(red);
@@ -312,9 +328,7 @@ void TForm1::BuildOtherPage(QWidget& page) {
             .arg(Text(kContactAddress)),
         &page);
     text->setObjectName("Label14");
-    text->setGeometry(16, 8, 488, 26);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceWrappedLabel(*text, 16, 8, 488, 26);
 }
 
 void TForm1::SetTabOrder() {
@@ -344,7 +358,7 @@ config::FormFields TForm1::TakeFormFields() const {
 void TForm1::ApplyFormFields(const config::FormFields& fields) {
     for (QComboBox* combo : {m_comboBox1, m_comboBox2}) {
         const int index = combo == m_comboBox1 ? fields.comboBox1 : fields.comboBox2;
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        SelectItem(*combo, index >= 0 && index < combo->count() ? index : -1);
     }
     for (int number = 1; number <= config::FormFields::kEditCount; ++number) {
         TypingLimit::ShowWhole(*Edit(number), QString::fromStdString(fields.Edit(number)));
