@@ -8,16 +8,23 @@
 
 namespace config {
 
-// Clears `image`, then stores and checks every field in the fixed order. At the first bad field
-// shows its message in an information box (caption "Information") and returns false; the fields
-// before it, and a failing numeric field's own value, are already in `image`.
-// On success stamps the image from the clock, stores the checksum and returns true.
-// Throws EConvertError for a numeric field whose text is not an integer.
+// Clears `image`, then stores and checks every field in the order of kConfigFields. At the first
+// bad field shows its message in an information box (caption "Information") and returns false;
+// the fields before it, and a failing numeric field's or comment's own value, are already in
+// `image`; checksum and stamp stay zero.
+// Texts (UTF-8 in `fields`) are stored as ISO-8859-1. A text holding a character outside
+// ISO-8859-1 (or ill-formed UTF-8) is refused with "(<page>) <field> - forbidden characters.",
+// one longer than its field's width minus one with "(<page>) <field> - too long (max N
+// characters)."; either leaves the field all zero.
+// On success stamps the image from the clock (ConfigStampFor), stores the checksum of bytes
+// 2..214 at offset 0 and returns true.
+// Throws EConvertError for a numeric field whose text is not an integer; that field is not
+// stored, and no box is shown.
 bool BuildConfigImage(const FormFields& fields, ConfigImage& image, const Clock& clock,
                       ports::Dialogs& dialogs);
 
-// The configuration stamp for a clock reading: the second value of the generator seeded with
-// `seconds`, modulo 10000.
+// The configuration stamp for a clock reading, 0..9999: the second value of the generator
+// (StampGenerator) seeded with the low 32 bits of `seconds`, modulo 10000.
 std::uint16_t ConfigStampFor(std::int64_t seconds);
 
 }  // namespace config
