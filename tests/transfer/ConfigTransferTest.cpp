@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ struct FailureCase {
     emulator::Fault fault;
     const char* errorLine;
 };
+
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class ConfigTransferFailureTest : public EmulatedZeptuTest,
                                   public ::testing::WithParamInterface<FailureCase> {};

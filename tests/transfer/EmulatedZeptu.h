@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +12,7 @@
 #include "device/hidapi/HidapiBackend.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
-#include "ports/StatusLog.h"
+#include "tests/support/RecordingStatusLog.h"
 
 namespace transfertest {
 
@@ -56,7 +54,7 @@ class EmulatedZeptuTest : public ::testing::Test {
     emulator::DeviceModel model;
     emulator::EmulatedBus m_bus;
     device::HidapiBackend m_backend;
-    LineCollector searchLog;
+    testsupport::RecordingStatusLog searchLog;  // the device search, apart from the transfer
     device::Connection link{m_backend, searchLog};
 };
 

@@ -16,8 +16,8 @@
 
 #include "emulator/DeviceModel.h"
 #include "firmware/FirmwareUpgrade.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/transfer/EmulatedZeptu.h"
-#include "tests/transfer/ScriptedDialogs.h"
 #include "tests/transfer/TransferJournal.h"
 
 namespace {
@@ -25,10 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using transfertest::EmulatedZeptuTest;
 using transfertest::ExpectedEvents;
-using transfertest::ScriptedDialogs;
 using transfertest::TransferJournal;
 using Bytes = std::vector<std::uint8_t>;
-using Box = ScriptedDialogs::Box;
+using testsupport::ShownBox;
 
 // Bytes that differ from page to page, none of them zero, so padding and misplacement show.
 Bytes PatternBytes(std::size_t size, std::uint8_t seed = 1) {
@@ -77,23 +76,22 @@ class FirmwareUpgradeTest : public EmulatedZeptuTest {
 
     // Chooses `path` in the dialog and runs the upgrade into a fresh journal.
     void Upgrade(const std::string& path) {
-        dialogs.fileChoice = path;
+        dialogs.chosenFile = path;
         journal = TransferJournal{};
         upgrade->UpgradeFirmware(link, dialogs, journal, journal);
     }
 
-    // Nothing happened beyond the dialog and, when given, one information box.
-    void ExpectRefused(const std::vector<Box>& boxes) {
-        EXPECT_EQ(dialogs.informationBoxes, boxes);
-        EXPECT_TRUE(dialogs.plainBoxes.empty());
-        EXPECT_TRUE(dialogs.errorBoxes.empty());
+    // Nothing happened beyond the dialog and one information box with `text` and `caption`.
+    void ExpectRefused(const std::string& text, const std::string& caption) {
+        EXPECT_EQ(dialogs.boxes,
+                  (std::vector<ShownBox>{{ShownBox::Kind::Information, text, caption}}));
         EXPECT_TRUE(Requests().empty());
         EXPECT_TRUE(journal.events.empty());
         EXPECT_EQ(upgrade->FirmwareFile, nullptr);
     }
 
     fs::path m_dir;
-    ScriptedDialogs dialogs;
+    testsupport::RecordingDialogs dialogs;
     TransferJournal journal;
     std::unique_ptr<firmware::FirmwareUpgrade> upgrade =
         std::make_unique<firmware::FirmwareUpgrade>();
@@ -115,7 +113,7 @@ TEST_F(FirmwareUpgradeTest, LargestFileArrivesWholeAs1696Pages) {
     EXPECT_EQ(upgrade->FirmwareSize, 54272u);
     EXPECT_EQ(upgrade->FirmwarePageCount, 1696u);
     EXPECT_EQ(upgrade->FirmwareFile, nullptr);
-    EXPECT_TRUE(dialogs.informationBoxes.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(FirmwareUpgradeTest, ThirtyThreeBytesAreTwoPagesTheSecondPaddedWithZeros) {
@@ -171,14 +169,14 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
     journal.position = 17;
     journal.max = 42;
 
-    dialogs.fileChoice.reset();
+    dialogs.chosenFile.reset();
     upgrade->UpgradeFirmware(link, dialogs, journal, journal);
 
     EXPECT_EQ(dialogs.fileDialogsShown, 2);
     EXPECT_TRUE(journal.events.empty());
     EXPECT_EQ(journal.position, 17);
     EXPECT_EQ(journal.max, 42);
-    EXPECT_TRUE(dialogs.informationBoxes.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(Requests(), requestsBefore);
     EXPECT_EQ(upgrade->FirmwareBuffer, bufferBefore);
     EXPECT_EQ(upgrade->FirmwareSize, 100u);
@@ -189,13 +187,13 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
 TEST_F(FirmwareUpgradeTest, FileThatCannotBeOpenedShowsFileOpenError) {
     Upgrade(Path("removed-after-choosing.bin"));
 
-    ExpectRefused({{"File open error.", "File open error"}});
+    ExpectRefused("File open error.", "File open error");
 }
 
 TEST_F(FirmwareUpgradeTest, OneByteOverTheLimitIsRefusedAndNothingSent) {
     Upgrade(WriteFile("too-long.bin", PatternBytes(54273)));
 
-    ExpectRefused({{"Firmware file error.", "File to long."}});
+    ExpectRefused("Firmware file error.", "File to long.");
 }
 
 // A size beyond 32 bits must not wrap into an acceptable one (4 GiB + 100 bytes would read as
@@ -210,7 +208,7 @@ TEST_F(FirmwareUpgradeTest, SizeBeyond32BitsIsRefusedAsTooLong) {
 
     Upgrade(path);
 
-    ExpectRefused({{"Firmware file error.", "File to long."}});
+    ExpectRefused("Firmware file error.", "File to long.");
 }
 
 // A pipe has no size: it counts as too large. A writer keeps the pipe open so that opening it
@@ -225,7 +223,7 @@ TEST_F(FirmwareUpgradeTest, FileWithoutSizeIsRefusedAsTooLong) {
     Upgrade(path);
     close(writer);
 
-    ExpectRefused({{"Firmware file error.", "File to long."}});
+    ExpectRefused("Firmware file error.", "File to long.");
 }
 
 // A sysfs attribute claims a size of a whole page (4096 bytes) but reads as a few bytes: a read
@@ -252,7 +250,7 @@ TEST_F(FirmwareUpgradeTest, ReadShorterThanSizeIsRefusedAndNothingSent) {
 
     Upgrade(path);
 
-    ExpectRefused({{"File read error.", "File read error"}});
+    ExpectRefused("File read error.", "File read error");
 }
 
 class FirmwarePageFailureTest : public FirmwareUpgradeTest,
