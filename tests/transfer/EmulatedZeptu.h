@@ -16,18 +16,11 @@
 
 namespace transfertest {
 
-// Collects the lines of the device search, kept apart from the transfer's own lines.
-class LineCollector : public ports::StatusLog {
-  public:
-    void Append(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
 class EmulatedZeptuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(emulator::EmulatedBus::Available()) << "run under umockdev-wrapper";
-        m_bus.AddDevice(model);
+        bus.AddDevice(model);
         ASSERT_TRUE(link.OpenDevice()) << (searchLog.lines.empty() ? "" : searchLog.lines.back());
     }
 
@@ -52,10 +45,10 @@ class EmulatedZeptuTest : public ::testing::Test {
     // Declared in the order they depend on each other: the model outlives the bus, the bus the
     // open connection.
     emulator::DeviceModel model;
-    emulator::EmulatedBus m_bus;
-    device::HidapiBackend m_backend;
+    emulator::EmulatedBus bus;
+    device::HidapiBackend backend;
     testsupport::RecordingStatusLog searchLog;  // the device search, apart from the transfer
-    device::Connection link{m_backend, searchLog};
+    device::Connection link{backend, searchLog};
 };
 
 }  // namespace transfertest
