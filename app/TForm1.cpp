@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -238,8 +239,12 @@ void TForm1::BuildDeviceSetupPage(QWidget& page) {
                 [combo] { SelectItem(*combo, combo->currentIndex()); });
         top += 24;
     }
-    AddLabel(page, "Weather station:", kLabelLeft, 16, m_comboBox1);
-    AddLabel(page, "Weather service:", kLabelLeft, 40, m_comboBox2);
+    // A combo box's accessible name is its current text unless it is given one.
+    for (QComboBox* combo : {m_comboBox1, m_comboBox2}) {
+        const QString caption = combo == m_comboBox1 ? "Weather station:" : "Weather service:";
+        AddLabel(page, caption, kLabelLeft, combo->y(), combo);
+        combo->setAccessibleName(caption);
+    }
 
     AddAddressRow(page, "Device IP:", 168, 88, 1, kInputLeft, 3, {"192", "168", "2", "2"});
     AddAddressRow(page, "Device netmask:", kLabelLeft, 112, 5, kInputLeft, 3,
@@ -333,7 +338,9 @@ void TForm1::BuildOtherPage(QWidget& page) {
 
 void TForm1::SetTabOrder() {
     // Memo1, then the pages (their tabs, then each page's fields row by row, left to right).
-    QList<QWidget*> chain = {m_memo1, m_pageControl1, m_comboBox1, m_comboBox2};
+    // The tab bar stands for the page control: ordering after the page control itself would
+    // mean after all the fields it holds.
+    QList<QWidget*> chain = {m_memo1, m_pageControl1->tabBar(), m_comboBox1, m_comboBox2};
     const int pageOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                              16, 17, 18, 19, 20, 21, 22, 23, 44, 24, 25, 26, 27, 28, 29,
                              30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 45};
@@ -467,6 +474,9 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 void TForm1::SetInputBlocked(bool blocked) {
     // The log and the progress bar stay as they look; the pages and the menus grey out.
     menuBar()->setEnabled(!blocked);
+    for (QAction* item : {m_writetodevice1, m_readfromdevice1, m_upgradefirmware1}) {
+        item->setEnabled(!blocked);
+    }
     m_pageControl1->setEnabled(!blocked);
     m_memo1->setReadOnly(blocked);
 }

@@ -1,0 +1,86 @@
+// Helpers for the window tests: a fixed clock, a dialogs port that records every box and can act
+// while a box is "shown", and readers for the window's controls by their names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/TForm1.h"
+#include "config/Clock.h"
+#include "tests/support/RecordingDialogs.h"
+
+namespace apptest {
+
+class FixedClock final : public config::Clock {
+  public:
+    explicit FixedClock(std::int64_t seconds) : m_seconds(seconds) {}
+    std::int64_t Now() const override { return m_seconds; }
+    void Set(std::int64_t seconds) { m_seconds = seconds; }
+
+  private:
+    std::int64_t m_seconds;
+};
+
+// Records into `record` and then runs `whileShown` (if set), the moment a real box would be
+// on screen with the command waiting for it.
+class HookedDialogs final : public ports::Dialogs {
+  public:
+    void InformationBox(std::string_view text, std::string_view caption) override {
+        record.InformationBox(text, caption);
+        Hook();
+    }
+    void PlainBox(std::string_view text) override {
+        record.PlainBox(text);
+        Hook();
+    }
+    void ErrorBox(std::string_view text) override {
+        record.ErrorBox(text);
+        Hook();
+    }
+    std::optional<std::string> OpenFileDialog() override {
+        auto choice = record.OpenFileDialog();
+        Hook();
+        return choice;
+    }
+
+    testsupport::RecordingDialogs record;
+    std::function<void()> whileShown;
+
+  private:
+    void Hook() {
+        if (whileShown) whileShown();
+    }
+};
+
+template <typename T>
+T* Control(const QWidget& form, const QString& name) {
+    T* control = form.findChild<T*>(name);
+    if (control == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
+    return control;
+}
+
+inline QLineEdit* EditControl(const QWidget& form, int number) {
+    return Control<QLineEdit>(form, QString("Edit%1").arg(number));
+}
+
+// The lines of Memo1 after its empty first line (which must be there and stay empty).
+inline std::vector<std::string> LogLines(const QWidget& form) {
+    const QStringList all = Control<QPlainTextEdit>(form, "Memo1")->toPlainText().split('\n');
+    EXPECT_FALSE(all.isEmpty());
+    EXPECT_EQ(all.value(0).toStdString(), "");
+    std::vector<std::string> lines;
+    for (qsizetype i = 1; i < all.size(); ++i) lines.push_back(all[i].toStdString());
+    return lines;
+}
+
+}  // namespace apptest

@@ -1,0 +1,580 @@
+// The window without a device: controls, defaults, typing limits, accessibility names, tab
+// order, the date and time fields, CheckBox1, the log, the progress bar and resizing.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "app/QtProgressIndicator.h"
+#include "app/QtStatusLog.h"
+#include "app/StandardErrorText.h"
+#include "app/TForm1.h"
+#include "app/TypingLimit.h"
+#include "app/VendorDefaults.h"
+#include "device/hidapi/HidapiBackend.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using namespace std::chrono;
+using apptest::Control;
+using apptest::EditControl;
+
+std::int64_t UtcSeconds(year_month_day date, hours hour, minutes minute) {
+    return duration_cast<seconds>((sys_days{date} + hour + minute).time_since_epoch()).count();
+}
+
+const std::int64_t kSomeTime = UtcSeconds(2024y / May / 17, 13h, 45min);
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { form = MakeForm(); }
+
+    std::unique_ptr<app::TForm1> MakeForm() {
+        auto window = std::make_unique<app::TForm1>(clock, backend, &dialogs);
+        window->show();
+        return window;
+    }
+
+    QString Text(int edit) const { return EditControl(*form, edit)->text(); }
+
+    apptest::FixedClock clock{kSomeTime};
+    device::HidapiBackend backend;
+    apptest::HookedDialogs dialogs;
+    std::unique_ptr<app::TForm1> form;
+};
+
+// ---- Controls and defaults ------------------------------------------------------------------
+
+struct EditRow {
+    int number;
+    const char* page;
+    int left;
+    int top;
+    int width;
+    int maxLength;     // 0: no limit
+    const char* text;  // nullptr: filled from the clock
+    bool password = false;
+};
+
+const std::string kWu0(app::kWeatherUndergroundServerIp[0]);
+const std::string kWu1(app::kWeatherUndergroundServerIp[1]);
+const std::string kWu2(app::kWeatherUndergroundServerIp[2]);
+const std::string kWu3(app::kWeatherUndergroundServerIp[3]);
+
+const EditRow kEditRows[] = {
+    {1, "TabSheet1", 232, 88, 25, 3, "192"},
+    {2, "TabSheet1", 264, 88, 25, 3, "168"},
+    {3, "TabSheet1", 296, 88, 25, 3, "2"},
+    {4, "TabSheet1", 328, 88, 25, 3, "2"},
+    {5, "TabSheet1", 232, 112, 25, 3, "255"},
+    {6, "TabSheet1", 264, 112, 25, 3, "255"},
+    {7, "TabSheet1", 296, 112, 25, 3, "255"},
+    {8, "TabSheet1", 328, 112, 25, 3, "0"},
+    {9, "TabSheet1", 232, 136, 25, 3, "192"},
+    {10, "TabSheet1", 264, 136, 25, 3, "168"},
+    {11, "TabSheet1", 296, 136, 25, 3, "2"},
+    {12, "TabSheet1", 328, 136, 25, 3, "1"},
+    {13, "TabSheet4", 248, 48, 49, 4, nullptr},
+    {14, "TabSheet4", 248, 72, 49, 2, nullptr},
+    {15, "TabSheet4", 248, 96, 49, 2, nullptr},
+    {16, "TabSheet4", 248, 120, 49, 2, nullptr},
+    {17, "TabSheet4", 248, 144, 49, 2, nullptr},
+    {18, "TabSheet2", 232, 16, 105, 24, ""},
+    {19, "TabSheet2", 232, 40, 105, 24, "", true},
+    {20, "TabSheet2", 232, 72, 25, 0, kWu0.c_str()},
+    {21, "TabSheet2", 264, 72, 25, 0, kWu1.c_str()},
+    {22, "TabSheet2", 296, 72, 25, 0, kWu2.c_str()},
+    {23, "TabSheet2", 328, 72, 25, 0, kWu3.c_str()},
+    {44, "TabSheet2", 304, 104, 33, 2, "1"},
+    {24, "TabSheet3", 256, 8, 73, 16, ""},
+    {25, "TabSheet3", 256, 32, 73, 16, "", true},
+    {26, "TabSheet3", 176, 72, 25, 3, ""},
+    {27, "TabSheet3", 208, 72, 25, 3, ""},
+    {28, "TabSheet3", 240, 72, 25, 3, ""},
+    {29, "TabSheet3", 272, 72, 25, 3, ""},
+    {30, "TabSheet3", 312, 72, 49, 5, ""},
+    {31, "TabSheet3", 176, 96, 25, 3, ""},
+    {32, "TabSheet3", 208, 96, 25, 3, ""},
+    {33, "TabSheet3", 240, 96, 25, 3, ""},
+    {34, "TabSheet3", 272, 96, 25, 3, ""},
+    {35, "TabSheet3", 312, 96, 49, 5, ""},
+    {36, "TabSheet3", 176, 120, 25, 3, ""},
+    {37, "TabSheet3", 208, 120, 25, 3, ""},
+    {38, "TabSheet3", 240, 120, 25, 3, ""},
+    {39, "TabSheet3", 272, 120, 25, 3, ""},
+    {40, "TabSheet3", 312, 120, 49, 5, ""},
+    {41, "TabSheet3", 200, 152, 65, 8, "5221.60N"},
+    {42, "TabSheet3", 336, 152, 65, 9, "01653.63E"},
+    {43, "TabSheet3", 216, 184, 161, 64, "ZEPTU v1.03"},
+    {45, "TabSheet3", 272, 216, 33, 2, "1"},
+};
+
+TEST_F(WindowTest, EveryEditHasItsPagePlaceSizeDefaultLimitAndEcho) {
+    std::set<int> seen;
+    for (const EditRow& row : kEditRows) {
+        SCOPED_TRACE("Edit" + std::to_string(row.number));
+        seen.insert(row.number);
+        QLineEdit* edit = EditControl(*form, row.number);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->parentWidget()->objectName().toStdString(), row.page);
+        EXPECT_EQ(edit->geometry(), QRect(row.left, row.top, row.width, 21));
+        if (row.text != nullptr) {
+            EXPECT_EQ(edit->text().toStdString(), row.text);
+        }
+        EXPECT_EQ(edit->echoMode(), row.password ? QLineEdit::Password : QLineEdit::Normal);
+        // The typing limit is a validator; setMaxLength would cut texts set by a read.
+        EXPECT_EQ(edit->maxLength(), 32767);
+        const auto* limit = qobject_cast<const app::TypingLimit*>(edit->validator());
+        if (row.maxLength == 0) {
+            EXPECT_EQ(edit->validator(), nullptr);
+        } else {
+            ASSERT_NE(limit, nullptr);
+            EXPECT_EQ(limit->MaxLength(), row.maxLength);
+        }
+        EXPECT_EQ(edit->isEnabled(), row.number < 13 || row.number > 17);
+    }
+    EXPECT_EQ(seen.size(), 45u);
+}
+
+TEST_F(WindowTest, WindowHasItsCaptionOuterSizeAndPosition) {
+    EXPECT_EQ(form->windowTitle().toStdString(), "Zeptu configurator v1.03");
+    EXPECT_EQ(form->frameGeometry(), QRect(757, 164, 547, 443));
+}
+
+TEST_F(WindowTest, PagesStandInOrderAndTheWindowOpensOnAprsIs) {
+    auto* pages = Control<QTabWidget>(*form, "PageControl1");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->geometry(), QRect(0, 0, 537, 273));
+    const char* const names[] = {"TabSheet1", "TabSheet4", "TabSheet2", "TabSheet3", "TabSheet5"};
+    const char* const captions[] = {"Device setup", "Date/time setup", "WeatherUnderground",
+                                    "APRS-IS", "Other"};
+    ASSERT_EQ(pages->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName().toStdString(), names[i]);
+        EXPECT_EQ(pages->tabText(i).toStdString(), captions[i]);
+    }
+    EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), "TabSheet3");
+}
+
+TEST_F(WindowTest, ComboBoxesAreEditableWithTheirItemsAndTheFirstSelected) {
+    const std::vector<std::string> stations = {"Peet Bros Ultimeter 100",
+                                               "Peet Bros Ultimeter 800",
+                                               "Peet Bros Ultimeter 2000",
+                                               "Peet Bros Ultimeter 2100",
+                                               "WS-2300",
+                                               "WS-2350"};
+    const std::vector<std::string> services = {std::string(app::kWeatherUndergroundHost),
+                                               "APRS-IS"};
+    const std::pair<const char*, const std::vector<std::string>*> combos[] = {
+        {"ComboBox1", &stations}, {"ComboBox2", &services}};
+    int top = 16;
+    for (const auto& [name, items] : combos) {
+        SCOPED_TRACE(name);
+        auto* combo = Control<QComboBox>(*form, name);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_TRUE(combo->isEditable());
+        EXPECT_EQ(combo->geometry(), QRect(232, top, 161, 21));
+        top += 24;
+        std::vector<std::string> shown;
+        for (int i = 0; i < combo->count(); ++i) shown.push_back(combo->itemText(i).toStdString());
+        EXPECT_EQ(shown, *items);
+        EXPECT_EQ(combo->currentIndex(), 0);
+        EXPECT_EQ(combo->currentText().toStdString(), items->front());
+    }
+    EXPECT_EQ(form->TakeFormFields().comboBox1, 0);
+    EXPECT_EQ(form->TakeFormFields().comboBox2, 0);
+}
+
+TEST_F(WindowTest, ComboBoxTextNamingNoItemIsNoSelectionAndEnterAddsNoItem) {
+    auto* combo = Control<QComboBox>(*form, "ComboBox1");
+    combo->clearEditText();
+    QTest::keyClicks(combo, "Davis Vantage");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 6);
+    EXPECT_EQ(form->TakeFormFields().comboBox1, -1);
+
+    combo->clearEditText();
+    QTest::keyClicks(combo, "WS-2350");
+    EXPECT_EQ(form->TakeFormFields().comboBox1, 5);
+}
+
+TEST_F(WindowTest, DateTimePageHasItsCheckedBoxAndDisabledFields) {
+    auto* box = Control<QCheckBox>(*form, "CheckBox1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), "Upload PC system time on config save");
+    EXPECT_EQ(box->geometry(), QRect(160, 16, 209, 17));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->parentWidget()->objectName().toStdString(), "TabSheet4");
+}
+
+TEST_F(WindowTest, LabelsOfAprsIsAndOtherPagesCarryTheirTexts) {
+    auto* notice = Control<QLabel>(*form, "Label25");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text().toStdString(),
+              "You should be a licensed radio amateur to use APRS-IS service.");
+    EXPECT_EQ(notice->pos(), QPoint(8, 16));
+    EXPECT_EQ(notice->width(), 114);
+    EXPECT_TRUE(notice->wordWrap());
+    EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    auto* other = Control<QLabel>(*form, "Label14");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->text().toStdString(),
+              "If you know any other web service which accepts weather data from the internet "
+              "and you want to use it with our device, please let us know at: " +
+                  std::string(app::kContactAddress) + ".");
+    EXPECT_EQ(other->parentWidget()->objectName().toStdString(), "TabSheet5");
+    EXPECT_EQ(other->pos(), QPoint(16, 8));
+    EXPECT_EQ(other->width(), 488);
+    EXPECT_TRUE(other->wordWrap());
+}
+
+TEST_F(WindowTest, MenuBarHoldsTheThreeCommandsWithoutShortcuts) {
+    const std::pair<const char*, const char*> menus[] = {{"Configuration1", "Configuration"},
+                                                         {"Firmware1", "Firmware"}};
+    for (const auto& [name, title] : menus) {
+        auto* menu = Control<QMenu>(*form, name);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title().toStdString(), title);
+    }
+    const std::pair<const char*, const char*> items[] = {{"Writetodevice1", "Write to device"},
+                                                         {"Readfromdevice1", "Read from device"},
+                                                         {"Upgradefirmware1", "Upgrade firmware"}};
+    for (const auto& [name, text] : items) {
+        auto* item = Control<QAction>(*form, name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text().toStdString(), text);
+        EXPECT_TRUE(item->shortcut().isEmpty());
+    }
+    EXPECT_EQ(Control<QMenu>(*form, "Configuration1")->actions(),
+              (QList<QAction*>{Control<QAction>(*form, "Writetodevice1"),
+                               Control<QAction>(*form, "Readfromdevice1")}));
+}
+
+TEST_F(WindowTest, MemoAndProgressBarStartAsTheLogAndAnEmptyBar) {
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->geometry(), QRect(0, 280, 537, 89));
+    EXPECT_EQ(memo->toPlainText().toStdString(), "");
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(memo->isReadOnly());
+
+    auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 0);
+    const QWidget* client = bar->parentWidget();
+    EXPECT_EQ(bar->geometry(), QRect(0, client->height() - 17, client->width(), 17));
+}
+
+TEST_F(WindowTest, OnlyTheProgressBarFollowsAResize) {
+    auto* pages = Control<QTabWidget>(*form, "PageControl1");
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
+    form->resize(form->width() + 150, form->height() + 120);
+    QApplication::processEvents();
+    const QWidget* client = bar->parentWidget();
+    EXPECT_EQ(bar->geometry(), QRect(0, client->height() - 17, client->width(), 17));
+    EXPECT_GT(bar->width(), 600);
+    EXPECT_EQ(pages->geometry(), QRect(0, 0, 537, 273));
+    EXPECT_EQ(memo->geometry(), QRect(0, 280, 537, 89));
+}
+
+// ---- Accessibility and keyboard -------------------------------------------------------------
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+}
+
+TEST_F(WindowTest, AccessibilityNamesEveryFieldByItsLabel) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Edit1", "Device IP: octet 1"},
+        {"Edit4", "Device IP: octet 4"},
+        {"Edit5", "Device netmask: octet 1"},
+        {"Edit12", "Device gateway: octet 4"},
+        {"Edit13", "Year:"},
+        {"Edit17", "Min:"},
+        {"Edit18", "Station ID:"},
+        {"Edit19", "Password:"},
+        {"Edit20", "Server IP: octet 1"},
+        {"Edit44", "Weather send rate [min]:"},
+        {"Edit24", "APRS-IS username:"},
+        {"Edit25", "APRS-IS password:"},
+        {"Edit26", "IP1: octet 1"},
+        {"Edit30", "IP1: port"},
+        {"Edit39", "IP3: octet 4"},
+        {"Edit40", "IP3: port"},
+        {"Edit41", "Latitude:"},
+        {"Edit42", "Longitude:"},
+        {"Edit43", "Comment:"},
+        {"Edit45", "Weather send rate [min]:"},
+    };
+    for (const auto& [control, name] : names) {
+        EXPECT_EQ(AccessibleName(Control<QWidget>(*form, control)).toStdString(), name) << control;
+    }
+    // On Linux a combo box's accessible name is its text; its label is a relation.
+    for (const auto& [control, label] :
+         {std::pair{"ComboBox1", "Weather station:"}, std::pair{"ComboBox2", "Weather service:"}}) {
+        QAccessibleInterface* combo =
+            QAccessible::queryAccessibleInterface(Control<QWidget>(*form, control));
+        ASSERT_NE(combo, nullptr);
+        QStringList labels;
+        for (const auto& [other, relation] : combo->relations(QAccessible::Label)) {
+            labels.append(other->text(QAccessible::Name));
+        }
+        EXPECT_EQ(labels, QStringList{label}) << control;
+    }
+    // Every field can be told apart from the others on its page.
+    std::set<std::pair<QString, QString>> perPage;
+    for (int number = 1; number <= 45; ++number) {
+        QLineEdit* edit = EditControl(*form, number);
+        const QString name = AccessibleName(edit);
+        EXPECT_FALSE(name.isEmpty()) << number;
+        EXPECT_TRUE(perPage.insert({edit->parentWidget()->objectName(), name}).second)
+            << name.toStdString();
+    }
+}
+
+TEST_F(WindowTest, TabOrderRunsFromTheLogToThePagesAndRowByRow) {
+    std::vector<std::string> expected = {"Memo1", "PageControl1", "ComboBox1", "ComboBox2"};
+    for (int n = 1; n <= 12; ++n) expected.push_back("Edit" + std::to_string(n));
+    expected.push_back("CheckBox1");
+    for (int n : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 44}) {
+        expected.push_back("Edit" + std::to_string(n));
+    }
+    for (int n = 24; n <= 43; ++n) expected.push_back("Edit" + std::to_string(n));
+    expected.push_back("Edit45");
+    const std::set<std::string> named(expected.begin(), expected.end());
+
+    std::vector<std::string> order;
+    QWidget* start = Control<QWidget>(*form, "Memo1");
+    QWidget* widget = start;
+    do {
+        // A widget with a focus proxy hands its focus on; the proxy stands in the chain itself.
+        // The tab bar's scroll buttons show only when the tabs overflow, which they never do.
+        const bool tabScroller = qobject_cast<QTabBar*>(widget->parentWidget()) != nullptr;
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr &&
+            !tabScroller) {
+            // Name a control's inner parts (a combo's edit, the page control's tab bar) after it.
+            const QWidget* owner = widget;
+            while (owner != nullptr && !named.contains(owner->objectName().toStdString())) {
+                owner = owner->parentWidget();
+            }
+            if (owner != nullptr) {
+                const std::string name = owner->objectName().toStdString();
+                if (order.empty() || order.back() != name) order.push_back(name);
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != start && order.size() <= expected.size());
+    EXPECT_EQ(order, expected);
+}
+
+// ---- Typing limits --------------------------------------------------------------------------
+
+TEST_F(WindowTest, AFourthDigitIsRefusedInEdit1ButAnyLengthIsTakenInEdit20) {
+    QLineEdit* ip = EditControl(*form, 1);
+    ip->setCursorPosition(3);
+    QTest::keyClicks(ip, "4");
+    EXPECT_EQ(ip->text().toStdString(), "192");
+
+    QLineEdit* server = EditControl(*form, 20);
+    server->clear();
+    QTest::keyClicks(server, "1234567890123");
+    EXPECT_EQ(server->text().toStdString(), "1234567890123");
+}
+
+TEST_F(WindowTest, EveryLimitedFieldTakesExactlyItsLimitFromTheKeyboard) {
+    Control<QCheckBox>(*form, "CheckBox1")->setChecked(false);  // the date fields take typing
+    for (const EditRow& row : kEditRows) {
+        if (row.maxLength == 0) continue;
+        SCOPED_TRACE("Edit" + std::to_string(row.number));
+        QLineEdit* edit = EditControl(*form, row.number);
+        edit->clear();
+        QTest::keyClicks(edit, QString(row.maxLength + 3, '7'));
+        EXPECT_EQ(edit->text(), QString(row.maxLength, '7'));
+    }
+}
+
+TEST_F(WindowTest, TextSetByTheProgramIsShownWholeAndTypingStillCannotLengthenIt) {
+    config::FormFields fields = form->TakeFormFields();
+    fields.Edit(44) = "255";
+    fields.Edit(30) = "65535";
+    fields.Edit(18) = std::string(25, 'S');  // a stored text without its zero byte
+    form->ApplyFormFields(fields);
+    EXPECT_EQ(form->TakeFormFields(), fields);
+
+    QLineEdit* rate = EditControl(*form, 44);
+    EXPECT_EQ(rate->text().toStdString(), "255");
+    rate->setCursorPosition(3);
+    QTest::keyClicks(rate, "9");
+    EXPECT_EQ(rate->text().toStdString(), "255");
+    QTest::keyClick(rate, Qt::Key_Backspace);
+    EXPECT_EQ(rate->text().toStdString(), "25");
+    QTest::keyClicks(rate, "9");
+    EXPECT_EQ(rate->text().toStdString(), "25");
+    EXPECT_EQ(EditControl(*form, 18)->text().size(), 25);
+}
+
+// ---- Date and time, CheckBox1 ---------------------------------------------------------------
+
+struct DateTimeRow {
+    const char* what;
+    std::int64_t seconds;
+    const char* timeZone;  // POSIX TZ of the PC while the window starts
+    std::array<const char*, 5> shown;
+};
+
+class DateTimeTest : public WindowTest, public ::testing::WithParamInterface<DateTimeRow> {
+  protected:
+    void SetUp() override {
+        if (const char* previous = std::getenv("TZ")) m_previousTz = previous;
+        setenv("TZ", GetParam().timeZone, 1);
+        tzset();
+        clock.Set(GetParam().seconds);
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        if (m_previousTz) {
+            setenv("TZ", m_previousTz->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+  private:
+    std::optional<std::string> m_previousTz;
+};
+
+TEST_P(DateTimeTest, FieldsShowTheUtcDateAndTimeWithoutLeadingZeros) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Text(13 + i).toStdString(), GetParam().shown.at(static_cast<std::size_t>(i)))
+            << "Edit" << 13 + i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, DateTimeTest,
+    ::testing::Values(
+        // 00:30 local on 1 March, two hours ahead of UTC: still February in UTC.
+        DateTimeRow{"LeapYearMarchFirstTwoHoursAhead",
+                    UtcSeconds(2024y / February / 29, 22h, 30min),
+                    "ZT-2",
+                    {"2024", "2", "29", "22", "30"}},
+        DateTimeRow{"MarchFirstTwoHoursAhead",
+                    UtcSeconds(2023y / February / 28, 22h, 30min),
+                    "ZT-2",
+                    {"2023", "2", "28", "22", "30"}},
+        DateTimeRow{"JanuaryMorning",
+                    UtcSeconds(2025y / January / 7, 9h, 5min),
+                    "UTC0",
+                    {"2025", "1", "7", "9", "5"}},
+        DateTimeRow{"MidnightWestOfUtc",
+                    UtcSeconds(2012y / December / 31, 0h, 0min),
+                    "ZT+5",
+                    {"2012", "12", "31", "0", "0"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(WindowTest, CheckBox1EnablesAndDisablesTheDateFieldsKeepingTheirTexts) {
+    auto* box = Control<QCheckBox>(*form, "CheckBox1");
+    std::vector<QString> before;
+    for (int n = 13; n <= 17; ++n) before.push_back(Text(n));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    for (int n = 13; n <= 17; ++n) {
+        EXPECT_TRUE(EditControl(*form, n)->isEnabled()) << n;
+        EXPECT_EQ(Text(n), before.at(static_cast<std::size_t>(n - 13)));
+    }
+    QLineEdit* year = EditControl(*form, 13);
+    year->clear();
+    QTest::keyClicks(year, "2030");
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    for (int n = 13; n <= 17; ++n) EXPECT_FALSE(EditControl(*form, n)->isEnabled()) << n;
+    EXPECT_EQ(Text(13).toStdString(), "2030");
+    EXPECT_TRUE(form->TakeFormFields().checkBox1);
+}
+
+// ---- The log and the progress bar adapters --------------------------------------------------
+
+TEST_F(WindowTest, LogLinesFollowTheEmptyFirstLineAndNeverJoinWhatTheUserTyped) {
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    app::QtStatusLog log(*memo);
+    log.Append("Zeptu not found.");
+    EXPECT_EQ(memo->toPlainText().toStdString(), "\nZeptu not found.");
+    QTest::keyClicks(memo, "note");
+    log.Append("Zeptu not found.");
+    EXPECT_EQ(memo->toPlainText().toStdString(), "\nZeptu not found.note\nZeptu not found.");
+}
+
+TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
+    auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
+    app::QtProgressIndicator progress(*bar);
+    progress.SetPosition(0);
+    progress.SetMin(0);
+    progress.SetMax(64);
+    progress.SetPosition(progress.Position() + 1);
+    EXPECT_EQ(progress.Position(), 1);
+    EXPECT_EQ(bar->maximum(), 64);
+    EXPECT_EQ(bar->value(), 1);
+
+    // An empty firmware file: range 0..0. A QProgressBar with such a range would spin as busy.
+    progress.SetPosition(0);
+    progress.SetMin(0);
+    progress.SetMax(0);
+    EXPECT_EQ(progress.Max(), 0);
+    EXPECT_EQ(progress.Position(), 0);
+    EXPECT_GT(bar->maximum(), bar->minimum());
+    EXPECT_EQ(bar->value(), bar->minimum());
+}
+
+// ---- The standard error display's text ------------------------------------------------------
+
+TEST(StandardErrorText, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"", ""},
+        {"Ends with a stop.", "Ends with a stop."},
+        {"Ends with a comma,", "Ends with a comma,"},  // ',' sorts before '.'
+        {"Ends with a slash/", "Ends with a slash/."},
+        {"Ends with a digit 0", "Ends with a digit 0."},
+        {"Ends with a bracket)", "Ends with a bracket)"},
+    };
+    for (const auto& [message, shown] : rows) {
+        EXPECT_EQ(app::StandardErrorText(message), shown) << message;
+    }
+    EXPECT_EQ(app::StandardErrorText("caf\xC3\xA9"), "caf\xC3\xA9.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
