@@ -16,6 +16,7 @@
 #include <linux/input.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <umockdev.h>
 #include <unistd.h>
@@ -111,6 +112,7 @@ struct EmulatedDevice {
     std::string usbSyspath;             // the top of this device's sysfs description
     std::vector<std::string> syspaths;  // every sysfs entry added, top first
     std::string refusedNode;            // the testbed file standing in for a refused node
+    std::string charLink;               // /sys/dev/char/<major:minor> in the testbed
     int masterFd = -1;                  // owned by the testbed
     int slaveFd = -1;                   // ours: raw mode, and tells how much is still unread
     UMockdevIoctlBase* handler = nullptr;
@@ -310,6 +312,8 @@ void BusCore::Detach(EmulatedDevice& device) {
     if (!device.refusedNode.empty()) SetImmutable(device.refusedNode, false);
     if (device.slaveFd >= 0) ::close(device.slaveFd);
     device.slaveFd = -1;
+    if (!device.charLink.empty()) ::unlink(device.charLink.c_str());
+    ::unlink((root + "/dev/.node/" + device.devnode.substr(5)).c_str());
     for (auto it = device.syspaths.rbegin(); it != device.syspaths.rend(); ++it) {
         umockdev_testbed_remove_device(testbed, it->c_str());
     }
@@ -317,6 +321,34 @@ void BusCore::Detach(EmulatedDevice& device) {
         g_object_unref(device.handler);
         device.handler = nullptr;
     }
+}
+
+// hidapi's string queries on an open handle find the device by the device number of the open
+// file, which is the pty's: give the hidraw node that number, as the kernel would its own.
+void LinkNodeNumber(BusCore& bus, EmulatedDevice& device, const std::string& hidrawPath,
+                    const char* slavePath) {
+    struct stat status {};
+    if (::stat(slavePath, &status) != 0) return;
+    const std::string number = Format("%u:%u", ::major(status.st_rdev), ::minor(status.st_rdev));
+    const std::string sysPath = "/sys" + hidrawPath;
+    umockdev_testbed_set_attribute(bus.testbed, sysPath.c_str(), "dev", number.c_str());
+    // libudev takes the device number from these and checks it against the one asked for.
+    umockdev_testbed_set_property_int(bus.testbed, sysPath.c_str(), "MAJOR",
+                                      static_cast<gint>(::major(status.st_rdev)));
+    umockdev_testbed_set_property_int(bus.testbed, sysPath.c_str(), "MINOR",
+                                      static_cast<gint>(::minor(status.st_rdev)));
+    const std::string charDir = bus.root + "/sys/dev/char";
+    g_mkdir_with_parents(charDir.c_str(), 0755);
+    const std::string charLink = charDir + "/" + number;
+    ::unlink(charLink.c_str());
+    ::symlink(("../../devices" + hidrawPath.substr(std::string("/devices").size())).c_str(),
+              charLink.c_str());
+    const std::string nodeDir = bus.root + "/dev/.node";
+    g_mkdir_with_parents(nodeDir.c_str(), 0755);
+    const std::string nodeLink = nodeDir + "/" + device.devnode.substr(5);
+    ::unlink(nodeLink.c_str());
+    ::symlink(number.c_str(), nodeLink.c_str());
+    device.charLink = charLink;
 }
 
 EmulatedBus::EmulatedBus() : m_impl(std::make_unique<Impl>()) {
@@ -400,6 +432,8 @@ std::string EmulatedBus::AddDevice(DeviceModel& model, const DeviceOptions& opti
     const char* slavePath = ::ptsname(device->masterFd);
     device->slaveFd = slavePath != nullptr ? ::open(slavePath, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
     if (device->slaveFd < 0) throw std::runtime_error("cannot open the pty of " + nodeName);
+    LinkNodeNumber(*m_impl, *device, hidraw, slavePath);
+
     // Reports are binary and must reach read() as written: no line editing, no echo.
     termios raw{};
     if (::tcgetattr(device->slaveFd, &raw) == 0) {

@@ -58,6 +58,9 @@ TEST_F(EmulatorCommand, AnyHidapiProgramFindsTheZeptuAndGetsItsVersion) {
     EXPECT_EQ(version.output, "version 250\n");
 
     EXPECT_EQ(Emulate(Probe("version")).output, "version 103\n");
+
+    // String queries on an open handle find the device by the open node's device number.
+    EXPECT_EQ(Emulate(Probe("strings")).output, "Zeptu\nZeptu weather interface\nEMU0001\n");
 }
 
 TEST_F(EmulatorCommand, KeepsTheEepromInItsFileBetweenRuns) {

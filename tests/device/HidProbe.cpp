@@ -5,6 +5,7 @@
 //   zeptu_hid_probe version        0xFB exchange with the first 0483:A049: "version N"
 //   zeptu_hid_probe write P B      0xFD exchange: EEPROM page P filled with byte B: "written"
 //   zeptu_hid_probe read P         0xFC exchange: "page P: " and the 32 bytes in hex
+//   zeptu_hid_probe strings        the open device's manufacturer, product and serial number
 // Exit code 0 on success, 3 when no device, 4 when it cannot be opened, 5 on a failed exchange.
 #include <hidapi.h>
 
@@ -52,7 +53,17 @@ int main(int argc, char** argv) {
     unsigned char request[65] = {};
     unsigned char reply[65] = {};
     int result = 0;
-    if (mode == "version") {
+    if (mode == "strings") {
+        wchar_t text[128];
+        for (auto query :
+             {hid_get_manufacturer_string, hid_get_product_string, hid_get_serial_number_string}) {
+            if (query(device, text, 128) == 0) {
+                std::printf("%ls\n", text);
+            } else {
+                result = Fail(5, "no string");
+            }
+        }
+    } else if (mode == "version") {
         request[1] = 0xFB;
         if (Exchange(device, request, reply) == 64 && reply[0] == 0xFB) {
             const unsigned long version = reply[1] | reply[2] << 8 | reply[3] << 16 |
