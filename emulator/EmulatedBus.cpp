@@ -16,6 +16,7 @@
 #include <linux/input.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
 #include <umockdev.h>
@@ -58,6 +59,10 @@ constexpr std::uint8_t kReportDescriptor[] = {
 };
 
 constexpr auto kFrame = std::chrono::microseconds(1000);  // USB full-speed frame
+// How long a reply written to the pty may take to show in the slave's unread count, and how
+// often the writer looks again while a reply waits behind an unread one.
+constexpr auto kArrivalGrace = std::chrono::milliseconds(5);
+constexpr auto kRecheck = std::chrono::microseconds(200);
 // Ports per emulated bus: beyond 9 a port name like "1-10" would sort before "1-2", and
 // libudev lists devices sorted by sys path.
 constexpr int kPortsPerBus = 9;
@@ -83,6 +88,13 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// ioctl on our own end of a device's pty. In a process running with the umockdev preload, the
+// library's ioctl() routes requests on file descriptors opened under /dev to the testbed's
+// handlers, which answer ENOTTY for the tty requests; the system call itself goes to the pty.
+long TtyIoctl(int fd, unsigned long request, auto argument) {
+    return ::syscall(SYS_ioctl, fd, request, argument);
 }
 
 // Sets or clears the immutable attribute; false where the file system or privileges lack it.
@@ -119,6 +131,8 @@ struct EmulatedDevice {
 
     // Replies not yet written to the pty, with the time each is due.
     std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> pending;
+    Clock::time_point lastWrite{};      // when the last reply went to the pty
+    bool requestSinceLastWrite = true;  // the client has written since then
 };
 
 // The bus's state, reachable from the handler closures.
@@ -223,6 +237,7 @@ gboolean OnWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
     std::optional<std::vector<std::uint8_t>> reply;
     {
         std::lock_guard lock(context->device->mutex);
+        context->device->requestSinceLastWrite = true;
         if (!context->device->detached) reply = context->device->model->HandleRequest(request);
     }
     // The write completes at once, as on a real device; the reply follows on the read side.
@@ -241,7 +256,7 @@ void OnClientConnected(UMockdevIoctlBase*, UMockdevIoctlClient*, gpointer user) 
     std::lock_guard lock(context->device->mutex);
     if (context->device->detached) return;
     context->device->pending.clear();
-    if (context->device->slaveFd >= 0) ::tcflush(context->device->slaveFd, TCIFLUSH);
+    if (context->device->slaveFd >= 0) TtyIoctl(context->device->slaveFd, TCFLSH, TCIFLUSH);
 }
 
 }  // namespace
@@ -279,13 +294,20 @@ void BusCore::WriterLoop() {
                 continue;
             }
             // A pty is a byte stream: a second report behind an unread one would merge with it
-            // in the client's read(), so it waits until the first has been read.
+            // in the client's read(), so it waits until the first has been read. Bytes written
+            // to the master reach the slave's count a moment later; until the client writes its
+            // next request, a count of 0 just after a write may mean "not arrived yet".
             int unread = 0;
-            if (::ioctl(device->slaveFd, FIONREAD, &unread) == 0 && unread > 0) {
-                next = std::min(next, Clock::now() + std::chrono::milliseconds(1));
+            TtyIoctl(device->slaveFd, FIONREAD, &unread);
+            const bool mayBeInFlight =
+                !device->requestSinceLastWrite && Clock::now() - device->lastWrite < kArrivalGrace;
+            if (unread > 0 || mayBeInFlight) {
+                next = std::min(next, Clock::now() + kRecheck);
                 continue;
             }
             WriteAll(device->masterFd, reply.data(), reply.size());
+            device->lastWrite = Clock::now();
+            device->requestSinceLastWrite = false;
             device->pending.pop_front();
             if (!device->pending.empty()) next = Clock::now();
         }
@@ -310,7 +332,12 @@ void BusCore::Detach(EmulatedDevice& device) {
         umockdev_testbed_detach_ioctl(testbed, device.devnode.c_str(), nullptr);
     }
     if (!device.refusedNode.empty()) SetImmutable(device.refusedNode, false);
-    if (device.slaveFd >= 0) ::close(device.slaveFd);
+    if (device.slaveFd >= 0) {
+        // An unplug: hang the pty up, so that a client's pending or next read reports the
+        // disconnect instead of waiting. Needs CAP_SYS_ADMIN; without it reads time out.
+        TtyIoctl(device.slaveFd, TIOCVHANGUP, 0);
+        ::close(device.slaveFd);
+    }
     device.slaveFd = -1;
     if (!device.charLink.empty()) ::unlink(device.charLink.c_str());
     ::unlink((root + "/dev/.node/" + device.devnode.substr(5)).c_str());
@@ -436,11 +463,11 @@ std::string EmulatedBus::AddDevice(DeviceModel& model, const DeviceOptions& opti
 
     // Reports are binary and must reach read() as written: no line editing, no echo.
     termios raw{};
-    if (::tcgetattr(device->slaveFd, &raw) == 0) {
+    if (TtyIoctl(device->slaveFd, TCGETS, &raw) == 0) {
         ::cfmakeraw(&raw);
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
-        ::tcsetattr(device->slaveFd, TCSANOW, &raw);
+        TtyIoctl(device->slaveFd, TCSETS, &raw);
     }
 
     device->handler = umockdev_ioctl_base_new();
