@@ -14,6 +14,7 @@
 #include <linux/fs.h>
 #include <linux/hidraw.h>
 #include <linux/input.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -61,7 +62,7 @@ constexpr std::uint8_t kReportDescriptor[] = {
 constexpr auto kFrame = std::chrono::microseconds(1000);  // USB full-speed frame
 // How long a reply written to the pty may take to show in the slave's unread count, and how
 // often the writer looks again while a reply waits behind an unread one.
-constexpr auto kArrivalGrace = std::chrono::milliseconds(5);
+constexpr auto kArrivalGrace = std::chrono::milliseconds(20);
 constexpr auto kRecheck = std::chrono::microseconds(200);
 // Ports per emulated bus: beyond 9 a port name like "1-10" would sort before "1-2", and
 // libudev lists devices sorted by sys path.
@@ -131,8 +132,6 @@ struct EmulatedDevice {
 
     // Replies not yet written to the pty, with the time each is due.
     std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> pending;
-    Clock::time_point lastWrite{};      // when the last reply went to the pty
-    bool requestSinceLastWrite = true;  // the client has written since then
 };
 
 // The bus's state, reachable from the handler closures.
@@ -237,7 +236,6 @@ gboolean OnWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
     std::optional<std::vector<std::uint8_t>> reply;
     {
         std::lock_guard lock(context->device->mutex);
-        context->device->requestSinceLastWrite = true;
         if (!context->device->detached) reply = context->device->model->HandleRequest(request);
     }
     // The write completes at once, as on a real device; the reply follows on the read side.
@@ -294,20 +292,19 @@ void BusCore::WriterLoop() {
                 continue;
             }
             // A pty is a byte stream: a second report behind an unread one would merge with it
-            // in the client's read(), so it waits until the first has been read. Bytes written
-            // to the master reach the slave's count a moment later; until the client writes its
-            // next request, a count of 0 just after a write may mean "not arrived yet".
+            // in the client's read(), so it waits until the first has been read.
             int unread = 0;
             TtyIoctl(device->slaveFd, FIONREAD, &unread);
-            const bool mayBeInFlight =
-                !device->requestSinceLastWrite && Clock::now() - device->lastWrite < kArrivalGrace;
-            if (unread > 0 || mayBeInFlight) {
+            if (unread > 0) {
                 next = std::min(next, Clock::now() + kRecheck);
                 continue;
             }
             WriteAll(device->masterFd, reply.data(), reply.size());
-            device->lastWrite = Clock::now();
-            device->requestSinceLastWrite = false;
+            // Bytes written to the master reach the slave's unread count a moment later; wait
+            // for that, so the check above cannot mistake a reply on its way for one read.
+            // (If the client reads it first, this only waits out kArrivalGrace.)
+            pollfd arrival{device->slaveFd, POLLIN, 0};
+            ::poll(&arrival, 1, static_cast<int>(kArrivalGrace.count()));
             device->pending.pop_front();
             if (!device->pending.empty()) next = Clock::now();
         }
