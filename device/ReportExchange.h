@@ -1,6 +1,12 @@
-// The four request/reply exchanges with the Zeptu. Each writes one request on WriteHandle and
-// reads one reply on ReadHandle; only byte counts decide whether a transfer worked, and a reply
-// that does not arrive within kReplyTimeoutMs fails the exchange. None logs anything.
+// The four request/reply exchanges with the Zeptu (layouts in device/Report.h).
+//
+// Every exchange: builds the 65-byte request (bytes without meaning are 0); fails at once,
+// reading nothing, when WriteHandle is not open or the backend's Write does not return exactly
+// 65; fails when ReadHandle is not open or the backend's Read, waiting at most kReplyTimeoutMs,
+// does not return exactly 64 (a whole report without its id byte: stored from offset 1 on, so
+// the layouts' offsets hold); fails when reply byte 1 is not the request's command. Only byte
+// counts decide whether a transfer worked. No exchange retries, discards input, logs, or
+// shows anything on failure; the caller reports it.
 #pragma once
 
 #include <cstdint>
@@ -18,17 +24,23 @@ inline constexpr std::size_t kPageDataSize = 32;
 using PageData = std::span<const std::uint8_t, kPageDataSize>;
 using PageBuffer = std::span<std::uint8_t, kPageDataSize>;
 
-// Command 0xFE. True when the device echoed the command.
+// Command 0xFE: page number `page`, the 32 bytes of `data` and their sum. True when the device
+// echoed 0xFE.
 bool SendFirmwarePage(Connection& link, PageData data, std::uint16_t page);
 
-// Command 0xFD. True when the device echoed the command.
+// Command 0xFD: as SendFirmwarePage, differing only in the command byte. True when the device
+// echoed 0xFD.
 bool WriteEepromPage(Connection& link, PageData data, std::uint16_t page);
 
-// Command 0xFC. True when a reply with the right echo and page sum arrived; only then are its
-// 32 page-data bytes copied into `destination`, which is otherwise left untouched.
+// Command 0xFC for page number `page`. True when a reply with the right echo arrived whose page
+// sum (bytes 36..37) equals the sum of its page data (bytes 4..35); only then are those 32 bytes
+// copied into `destination`, which is otherwise left untouched. The reply's page number is not
+// compared with the request's.
 bool ReadEepromPage(Connection& link, PageBuffer destination, std::uint16_t page);
 
-// Command 0xFB. On success shows "Firmware version: %.2f" (hundredths) in a plain box.
+// Command 0xFB. When a reply with the right echo arrived, shows FormatFirmwareVersion of its
+// bytes 2..5 (32-bit, in hundredths) in a plain box (dialogs.PlainBox) and returns true after
+// the box was closed. Shows nothing on failure.
 bool QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs);
 
 // "Firmware version: " followed by hundredths / 100 with two decimals, independent of the C
