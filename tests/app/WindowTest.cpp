@@ -10,17 +10,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "app/QtDialogs.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
 #include "app/StandardErrorText.h"
@@ -550,6 +554,55 @@ TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
     EXPECT_EQ(progress.Position(), 0);
     EXPECT_GT(bar->maximum(), bar->minimum());
     EXPECT_EQ(bar->value(), bar->minimum());
+}
+
+// ---- The Qt boxes ---------------------------------------------------------------------------
+
+struct ShownQtBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Shows one box through `show` and reads it back while it is up, then presses its OK button.
+ShownQtBox ShowAndRead(const std::function<void()>& show) {
+    ShownQtBox seen;
+    std::function<void()> readBox = [&seen, &readBox] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(0, readBox);  // not up yet
+            return;
+        }
+        seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat()};
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, readBox);
+    show();
+    return seen;
+}
+
+TEST_F(WindowTest, QtBoxesCarryTheirCaptionIconAndPlainText) {
+    app::QtDialogs boxes(form.get());
+    const QString title = QGuiApplication::applicationDisplayName();
+    EXPECT_EQ(title.toStdString(), "zeptu_app_window_tests");  // the executable's name
+
+    const ShownQtBox error =
+        ShowAndRead([&] { boxes.ErrorBox("'<b>x</b>' is not a valid integer value."); });
+    EXPECT_EQ(error.caption, title);
+    EXPECT_EQ(error.text.toStdString(), "'<b>x</b>' is not a valid integer value.");
+    EXPECT_EQ(error.icon, QMessageBox::Critical);
+    EXPECT_EQ(error.format, Qt::PlainText);  // what the user typed is never read as markup
+
+    const ShownQtBox plain = ShowAndRead([&] { boxes.PlainBox("Firmware version: 1.03"); });
+    EXPECT_EQ(plain.caption, title);
+    EXPECT_EQ(plain.icon, QMessageBox::NoIcon);
+
+    const ShownQtBox info =
+        ShowAndRead([&] { boxes.InformationBox("Firmware file error.", "File to long."); });
+    EXPECT_EQ(info.caption.toStdString(), "File to long.");
+    EXPECT_EQ(info.text.toStdString(), "Firmware file error.");
+    EXPECT_EQ(info.icon, QMessageBox::Information);
 }
 
 // ---- The standard error display's text ------------------------------------------------------
