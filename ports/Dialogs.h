@@ -8,7 +8,7 @@
 namespace ports {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Information icon, one OK button, the caption given ("Information" for field validation).
     virtual void InformationBox(std::string_view text, std::string_view caption) = 0;

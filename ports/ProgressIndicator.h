@@ -8,7 +8,7 @@
 namespace ports {
 
 class ProgressIndicator {
-public:
+  public:
     virtual ~ProgressIndicator() = default;
     virtual int Position() const = 0;
     virtual void SetPosition(int position) = 0;

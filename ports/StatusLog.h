@@ -6,7 +6,7 @@
 namespace ports {
 
 class StatusLog {
-public:
+  public:
     virtual ~StatusLog() = default;
     // Appends `line` as one new last line, as it stands: no timestamp, no prefix.
     virtual void Append(std::string_view line) = 0;
