@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "device/PagedTransfer.h"
 #include "device/ReportExchange.h"
-#include "ports/PagedTransfer.h"
 
 namespace firmware {
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint32_t kPageSize = 32;
 
-constexpr ports::PagedTransferTexts kUpgradeTexts{
+constexpr device::PagedTransferTexts kUpgradeTexts{
     "Page written: ", "Page write error: ", "Firmware upgrade success"};
 
 // The size of an open file, taken at its end. A size that cannot be determined, or one beyond
@@ -54,7 +54,7 @@ void FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& 
     }
 
     FirmwarePageCount = FirmwareSize / kPageSize + (FirmwareSize % kPageSize != 0 ? 1 : 0);
-    ports::RunPagedTransfer(
+    device::RunPagedTransfer(
         FirmwarePageCount, kUpgradeTexts, log, progress, [&](std::uint32_t page) {
             const device::PageData data(FirmwareBuffer.data() + page * kPageSize, kPageSize);
             return device::SendFirmwarePage(link, data, static_cast<std::uint16_t>(page));

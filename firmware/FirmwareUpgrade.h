@@ -30,7 +30,7 @@ class FirmwareUpgrade {
     //    buffer bytes 32p..32p+31 (zeros beyond the end of the file), with the page lines
     //    "Page written: p+1/count", "Page write error: p+1/count" (stops there) and
     //    "Firmware upgrade success" after the last page; the progress indicator as in
-    //    ports::RunPagedTransfer. An empty file sends nothing and logs success at once.
+    //    device::RunPagedTransfer. An empty file sends nothing and logs success at once.
     // The file is closed before any page is sent.
     void UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs, ports::StatusLog& log,
                          ports::ProgressIndicator& progress);

@@ -3,17 +3,17 @@
 
 #include <cstdint>
 
+#include "device/PagedTransfer.h"
 #include "device/ReportExchange.h"
-#include "ports/PagedTransfer.h"
 
 namespace config {
 
 namespace {
 
-constexpr ports::PagedTransferTexts kWriteTexts{
+constexpr device::PagedTransferTexts kWriteTexts{
     "Page written: ", "Page write error: ", "Eeprom write success"};
 // A read ends without a line of its own: the checksum test of the image gives the verdict.
-constexpr ports::PagedTransferTexts kReadTexts{"Page read: ", "Page read error: ", ""};
+constexpr device::PagedTransferTexts kReadTexts{"Page read: ", "Page read error: ", ""};
 
 constexpr auto kImagePages = static_cast<std::uint32_t>(kPageCount);
 
@@ -21,7 +21,7 @@ constexpr auto kImagePages = static_cast<std::uint32_t>(kPageCount);
 
 void WriteConfigImage(device::Connection& link, const ConfigImage& image, ports::StatusLog& log,
                       ports::ProgressIndicator& progress) {
-    ports::RunPagedTransfer(kImagePages, kWriteTexts, log, progress, [&](std::uint32_t page) {
+    device::RunPagedTransfer(kImagePages, kWriteTexts, log, progress, [&](std::uint32_t page) {
         const device::PageData data(image.data() + page * kPageSize, kPageSize);
         return device::WriteEepromPage(link, data, static_cast<std::uint16_t>(page));
     });
@@ -30,7 +30,7 @@ void WriteConfigImage(device::Connection& link, const ConfigImage& image, ports:
 int ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
                     ports::ProgressIndicator& progress) {
     const std::uint32_t pagesRead =
-        ports::RunPagedTransfer(kImagePages, kReadTexts, log, progress, [&](std::uint32_t page) {
+        device::RunPagedTransfer(kImagePages, kReadTexts, log, progress, [&](std::uint32_t page) {
             const device::PageBuffer destination(image.data() + page * kPageSize, kPageSize);
             return device::ReadEepromPage(link, destination, static_cast<std::uint16_t>(page));
         });

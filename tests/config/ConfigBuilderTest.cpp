@@ -12,7 +12,7 @@
 #include "config/IntegerConversion.h"
 #include "tests/config/DefaultFormFields.h"
 #include "tests/config/FixedClock.h"
-#include "tests/config/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace config {
 namespace {
@@ -20,8 +20,8 @@ namespace {
 using test::DefaultFormFields;
 using test::FixedClock;
 using test::kMarch2012;
-using test::RecordingDialogs;
-using test::ShownBox;
+using testsupport::RecordingDialogs;
+using testsupport::ShownBox;
 
 using Bytes = std::vector<std::uint8_t>;
 using EditTexts = std::vector<std::pair<int, std::string>>;

@@ -8,7 +8,7 @@
 #include "config/ConfigView.h"
 #include "tests/config/DefaultFormFields.h"
 #include "tests/config/FixedClock.h"
-#include "tests/config/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace config {
 namespace {
@@ -164,7 +164,7 @@ TEST(PackUnpack, NonDefaultValuesComeBackExceptDateAndTime) {
 
     ConfigImage image{};
     test::FixedClock clock(test::kMarch2012);
-    test::RecordingDialogs dialogs;
+    testsupport::RecordingDialogs dialogs;
     ASSERT_TRUE(BuildConfigImage(written, image, clock, dialogs));
 
     FormFields shown = DefaultFormFields();  // date/time boxes show 2012-03-01 00:30
@@ -189,7 +189,7 @@ TEST(PackUnpack, ShownImagePacksToTheSameFields) {
     fields.Edit(2) = "$1F";
     ConfigImage first{};
     test::FixedClock clock(test::kMarch2012);
-    test::RecordingDialogs dialogs;
+    testsupport::RecordingDialogs dialogs;
     ASSERT_TRUE(BuildConfigImage(fields, first, clock, dialogs));
     ASSERT_TRUE(ShowConfigImage(first, fields));
     EXPECT_EQ(fields.Edit(1), "7");

@@ -9,7 +9,7 @@
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
-namespace ports {
+namespace device {
 
 // The texts of one kind of transfer. A page line is the text, the page's number counted from 1,
 // "/" and the page count, in plain decimal: "Page written: 5/64".
@@ -30,7 +30,7 @@ struct PagedTransferTexts {
 // Returns the number of acknowledged pages (pageCount when all went through).
 template <typename TransferPage>
 std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& texts,
-                               StatusLog& log, ProgressIndicator& progress,
+                               ports::StatusLog& log, ports::ProgressIndicator& progress,
                                TransferPage&& transferPage) {
     const auto pageLine = [pageCount](std::string_view text, std::uint32_t page) {
         std::string line(text);
@@ -58,4 +58,4 @@ std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts
     return pageCount;
 }
 
-}  // namespace ports
+}  // namespace device
