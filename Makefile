@@ -34,6 +34,7 @@ run: build
 
 bench: build
 	build/bin/zeptu-bench
+	umockdev-wrapper build/bin/zeptu-transfer-bench
 
 install: build
 	$(CMAKE) --install build

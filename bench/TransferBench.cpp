@@ -1,0 +1,113 @@
+// Benchmarks of the device link end to end: whole configuration transfers and a full-size
+// firmware upgrade through real hidapi against the emulated Zeptu. Run under umockdev-wrapper
+// (`make bench` does); the emulated device answers at once, so the figures are the tool's own
+// cost per exchange plus the kernel's pty round trip.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/ConfigImage.h"
+#include "config/transfer/ConfigTransfer.h"
+#include "device/Connection.h"
+#include "device/hidapi/HidapiBackend.h"
+#include "emulator/DeviceModel.h"
+#include "emulator/EmulatedBus.h"
+#include "firmware/FirmwareUpgrade.h"
+
+namespace {
+
+class NullLog final : public ports::StatusLog {
+  public:
+    void Append(std::string_view) override {}
+};
+
+class NullProgress final : public ports::ProgressIndicator {
+  public:
+    int Position() const override { return m_position; }
+    void SetPosition(int position) override { m_position = position; }
+    void SetMin(int) override {}
+    void SetMax(int) override {}
+
+  private:
+    int m_position = 0;
+};
+
+class FileChoice final : public ports::Dialogs {
+  public:
+    explicit FileChoice(std::string path) : m_path(std::move(path)) {}
+    void InformationBox(std::string_view, std::string_view) override {}
+    void PlainBox(std::string_view) override {}
+    void ErrorBox(std::string_view) override {}
+    std::optional<std::string> OpenFileDialog() override { return m_path; }
+
+  private:
+    std::string m_path;
+};
+
+// One emulated Zeptu, opened as a menu command would open it.
+struct OpenZeptu {
+    OpenZeptu() {
+        bus.AddDevice(model);
+        opened = link.OpenDevice();
+    }
+    emulator::DeviceModel model;
+    emulator::EmulatedBus bus;
+    device::HidapiBackend backend;
+    NullLog log;
+    NullProgress progress;
+    device::Connection link{backend, log};
+    bool opened = false;
+};
+
+void BM_WriteConfigImage(benchmark::State& state) {
+    OpenZeptu zeptu;
+    if (!zeptu.opened) return state.SkipWithError("no emulated Zeptu (run under umockdev-wrapper)");
+    config::ConfigImage image{};
+    for (auto _ : state) {
+        config::WriteConfigImage(zeptu.link, image, zeptu.log, zeptu.progress);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(config::kPageCount));
+}
+BENCHMARK(BM_WriteConfigImage)->Unit(benchmark::kMillisecond);
+
+void BM_ReadConfigImage(benchmark::State& state) {
+    OpenZeptu zeptu;
+    if (!zeptu.opened) return state.SkipWithError("no emulated Zeptu (run under umockdev-wrapper)");
+    config::ConfigImage image{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            config::ReadConfigImage(zeptu.link, image, zeptu.log, zeptu.progress));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(config::kPageCount));
+}
+BENCHMARK(BM_ReadConfigImage)->Unit(benchmark::kMillisecond);
+
+// The largest firmware file: 1696 pages.
+void BM_UpgradeFirmware(benchmark::State& state) {
+    OpenZeptu zeptu;
+    if (!zeptu.opened) return state.SkipWithError("no emulated Zeptu (run under umockdev-wrapper)");
+    char path[] = "/tmp/zeptu-bench-firmware-XXXXXX";
+    const int fd = mkstemp(path);
+    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (file == nullptr) return state.SkipWithError("cannot create a firmware file");
+    for (std::uint32_t i = 0; i < firmware::kFirmwareBufferSize; ++i) {
+        std::fputc(static_cast<int>(i & 0xFF), file);
+    }
+    std::fclose(file);
+
+    FileChoice dialogs(path);
+    firmware::FirmwareUpgrade upgrade;
+    for (auto _ : state) {
+        upgrade.UpgradeFirmware(zeptu.link, dialogs, zeptu.log, zeptu.progress);
+    }
+    std::remove(path);
+    state.SetItemsProcessed(state.iterations() * (firmware::kFirmwareBufferSize / 32));
+}
+BENCHMARK(BM_UpgradeFirmware)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
