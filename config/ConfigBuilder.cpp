@@ -53,14 +53,18 @@ class Builder {
   public:
     Builder(const FormFields& fields, ConfigImage& image, const Clock& clock,
             ports::Dialogs& dialogs)
-        : m_fields(fields), m_image(image), m_clock(clock), m_dialogs(dialogs) {}
+        : m_fields(fields),
+          m_image(image),
+          m_now(clock.Now()),
+          m_time(BreakDownUtc(m_now)),
+          m_dialogs(dialogs) {}
 
     bool Run() {
         m_image.fill(0);
         for (const ConfigField& field : kConfigFields) {
             if (!Pack(field)) return false;
         }
-        StoreLittleEndian(m_image, 2, 2, ConfigStampFor(m_clock.Now()));
+        StoreLittleEndian(m_image, 2, 2, ConfigStampFor(m_now));
         StoreLittleEndian(m_image, 0, 2, ComputeChecksum(m_image));
         return true;
     }
@@ -85,7 +89,7 @@ class Builder {
                 if (field.clockPart != ClockPart::None && m_fields.checkBox1) {
                     StoreLittleEndian(
                         m_image, field.offset, field.width,
-                        static_cast<std::uint32_t>(ClockValue(ClockTime(), field.clockPart)));
+                        static_cast<std::uint32_t>(ClockValue(m_time, field.clockPart)));
                     return true;
                 }
                 if (field.serverRow != 0 && !RowFilled(field.serverRow)) return true;
@@ -150,12 +154,6 @@ class Builder {
 
     int ComboIndex(int combo) const { return combo == 1 ? m_fields.comboBox1 : m_fields.comboBox2; }
 
-    // The clock is read once per build, at the first date/time field.
-    const UtcTime& ClockTime() {
-        if (!m_clockTime) m_clockTime = BreakDownUtc(m_clock.Now());
-        return *m_clockTime;
-    }
-
     bool Fail(std::string_view message) {
         m_dialogs.InformationBox(message, kInformationCaption);
         return false;
@@ -163,9 +161,10 @@ class Builder {
 
     const FormFields& m_fields;
     ConfigImage& m_image;
-    const Clock& m_clock;
+    // The clock is read once per build: the date and time stored and the stamp's seed agree.
+    const std::int64_t m_now;
+    const UtcTime m_time;
     ports::Dialogs& m_dialogs;
-    std::optional<UtcTime> m_clockTime;
 };
 
 }  // namespace

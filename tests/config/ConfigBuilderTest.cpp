@@ -97,6 +97,20 @@ TEST_F(BuildTest, DateAndTimeComeFromTheClockWhenChecked) {
     EXPECT_EQ(Slice(image, 18, 6), (Bytes{208, 7, 2, 29, 9, 5}));
 }
 
+// A build that straddles a minute boundary stores the time and the stamp of one clock reading.
+TEST_F(BuildTest, DateTimeAndStampComeFromOneClockReading) {
+    class TickingClock final : public Clock {
+      public:
+        std::int64_t Now() const override { return kMarch2012 + m_reads++; }  // 00:30:59, 00:31:00
+      private:
+        mutable std::int64_t m_reads = 0;
+    } ticking;
+
+    ASSERT_TRUE(BuildConfigImage(fields, image, ticking, dialogs));
+    EXPECT_EQ(Slice(image, 18, 6), (Bytes{220, 7, 3, 1, 0, 30}));
+    EXPECT_EQ(ReadLittleEndian(image, 2, 2), ConfigStampFor(kMarch2012));
+}
+
 TEST_F(BuildTest, DateAndTimeComeFromTheBoxesWhenClear) {
     fields.checkBox1 = false;
     Set({{13, "2100"}, {14, "2"}, {15, "31"}, {16, "23"}, {17, "59"}});  // day not checked
