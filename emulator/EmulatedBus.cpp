@@ -173,6 +173,20 @@ UMockdevIoctlData* ResolveArg(UMockdevIoctlClient* client, std::size_t size) {
     return data;
 }
 
+// Copies `value` into the client's ioctl argument and completes the call (EFAULT when the
+// argument cannot be reached).
+template <typename T>
+void AnswerIoctl(UMockdevIoctlClient* client, const T& value) {
+    UMockdevIoctlData* data = ResolveArg(client, sizeof value);
+    if (data == nullptr) {
+        umockdev_ioctl_client_complete(client, -1, EFAULT);
+        return;
+    }
+    std::memcpy(data->data, &value, sizeof value);
+    umockdev_ioctl_client_complete(client, 0, 0);
+    g_object_unref(data);
+}
+
 gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user) {
     auto* context = static_cast<HandlerContext*>(user);
     const unsigned long request = umockdev_ioctl_client_get_request(client);
@@ -183,47 +197,22 @@ gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
     }
 
     if (request == HIDIOCGRDESCSIZE) {
-        UMockdevIoctlData* data = ResolveArg(client, sizeof(int));
-        if (data == nullptr) {
-            umockdev_ioctl_client_complete(client, -1, EFAULT);
-            return TRUE;
-        }
         const int size = sizeof kReportDescriptor;
-        std::memcpy(data->data, &size, sizeof size);
-        umockdev_ioctl_client_complete(client, 0, 0);
-        g_object_unref(data);
-        return TRUE;
-    }
-    if (request == HIDIOCGRDESC) {
-        UMockdevIoctlData* data = ResolveArg(client, sizeof(hidraw_report_descriptor));
-        if (data == nullptr) {
-            umockdev_ioctl_client_complete(client, -1, EFAULT);
-            return TRUE;
-        }
+        AnswerIoctl(client, size);
+    } else if (request == HIDIOCGRDESC) {
         hidraw_report_descriptor descriptor{};
         descriptor.size = sizeof kReportDescriptor;
         std::memcpy(descriptor.value, kReportDescriptor, sizeof kReportDescriptor);
-        std::memcpy(data->data, &descriptor, sizeof descriptor);
-        umockdev_ioctl_client_complete(client, 0, 0);
-        g_object_unref(data);
-        return TRUE;
-    }
-    if (request == HIDIOCGRAWINFO) {
-        UMockdevIoctlData* data = ResolveArg(client, sizeof(hidraw_devinfo));
-        if (data == nullptr) {
-            umockdev_ioctl_client_complete(client, -1, EFAULT);
-            return TRUE;
-        }
+        AnswerIoctl(client, descriptor);
+    } else if (request == HIDIOCGRAWINFO) {
         hidraw_devinfo info{};
         info.bustype = BUS_USB;
         info.vendor = static_cast<__s16>(options.vendorId);
         info.product = static_cast<__s16>(options.productId);
-        std::memcpy(data->data, &info, sizeof info);
-        umockdev_ioctl_client_complete(client, 0, 0);
-        g_object_unref(data);
-        return TRUE;
+        AnswerIoctl(client, info);
+    } else {
+        umockdev_ioctl_client_complete(client, -1, ENOTTY);
     }
-    umockdev_ioctl_client_complete(client, -1, ENOTTY);
     return TRUE;
 }
 
