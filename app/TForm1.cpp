@@ -26,12 +26,13 @@
 #include "app/QtStatusLog.h"
 #include "app/StandardErrorText.h"
 #include "app/TypingLimit.h"
-#include "app/VendorDefaults.h"
 #include "config/ConfigBuilder.h"
 #include "config/ConfigImage.h"
 #include "config/ConfigView.h"
+#include "config/VendorDefaults.h"
 #include "config/transfer/ConfigTransfer.h"
 #include "device/ReportExchange.h"
+#include "zeptu/Version.h"
 
 namespace app {
 namespace {
@@ -81,7 +82,7 @@ void PlaceWrappedLabel(QLabel& label, int left, int top, int width, int height) 
 TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::Dialogs* dialogs)
     : m_clock(clock) {
     setObjectName("Form1");
-    setWindowTitle("Zeptu configurator v1.03");
+    setWindowTitle(QString("Zeptu configurator v") + Text(zeptu::kVersion));
     setFont(WindowFont());
 
     auto* client = new QWidget(this);
@@ -228,7 +229,7 @@ void TForm1::BuildDeviceSetupPage(QWidget& page) {
                            "WS-2350"});
     m_comboBox2 = new QComboBox(&page);
     m_comboBox2->setObjectName("ComboBox2");
-    m_comboBox2->addItems({Text(kWeatherUndergroundHost), "APRS-IS"});
+    m_comboBox2->addItems({Text(config::kWeatherUndergroundHost), "APRS-IS"});
     int top = 16;
     for (QComboBox* combo : {m_comboBox1, m_comboBox2}) {
         combo->setEditable(true);
@@ -284,9 +285,11 @@ void TForm1::BuildWeatherUndergroundPage(QWidget& page) {
     QLineEdit* password = AddEdit(page, 19, 232, 40, 105, 24, QString());
     password->setEchoMode(QLineEdit::Password);
     AddLabel(page, "Password:", kLabelLeft, 40, password);
-    AddAddressRow(page, "Server IP:", kLabelLeft, 72, 20, 232, kNoLimit,
-                  {Text(kWeatherUndergroundServerIp[0]), Text(kWeatherUndergroundServerIp[1]),
-                   Text(kWeatherUndergroundServerIp[2]), Text(kWeatherUndergroundServerIp[3])});
+    AddAddressRow(
+        page, "Server IP:", kLabelLeft, 72, 20, 232, kNoLimit,
+        {Text(config::kWeatherUndergroundServerIp[0]), Text(config::kWeatherUndergroundServerIp[1]),
+         Text(config::kWeatherUndergroundServerIp[2]),
+         Text(config::kWeatherUndergroundServerIp[3])});
     AddLabel(page, "Weather send rate [min]:", kLabelLeft, 104,
              AddEdit(page, 44, 304, 104, 33, 2, "1"));
 }
@@ -330,7 +333,7 @@ void TForm1::BuildOtherPage(QWidget& page) {
     auto* text = new QLabel(
         QString("If you know any other web service which accepts weather data from the internet "
                 "and you want to use it with our device, please let us know at: %1.")
-            .arg(Text(kContactAddress)),
+            .arg(Text(config::kContactAddress)),
         &page);
     text->setObjectName("Label14");
     PlaceWrappedLabel(*text, 16, 8, 488, 26);

@@ -30,7 +30,7 @@
 #include "app/StandardErrorText.h"
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
-#include "app/VendorDefaults.h"
+#include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -77,10 +77,10 @@ struct EditRow {
     bool password = false;
 };
 
-const std::string kWu0(app::kWeatherUndergroundServerIp[0]);
-const std::string kWu1(app::kWeatherUndergroundServerIp[1]);
-const std::string kWu2(app::kWeatherUndergroundServerIp[2]);
-const std::string kWu3(app::kWeatherUndergroundServerIp[3]);
+const std::string kWu0(config::kWeatherUndergroundServerIp[0]);
+const std::string kWu1(config::kWeatherUndergroundServerIp[1]);
+const std::string kWu2(config::kWeatherUndergroundServerIp[2]);
+const std::string kWu3(config::kWeatherUndergroundServerIp[3]);
 
 const EditRow kEditRows[] = {
     {1, "TabSheet1", 232, 88, 25, 3, "192"},
@@ -184,7 +184,7 @@ TEST_F(WindowTest, ComboBoxesAreEditableWithTheirItemsAndTheFirstSelected) {
                                                "Peet Bros Ultimeter 2100",
                                                "WS-2300",
                                                "WS-2350"};
-    const std::vector<std::string> services = {std::string(app::kWeatherUndergroundHost),
+    const std::vector<std::string> services = {std::string(config::kWeatherUndergroundHost),
                                                "APRS-IS"};
     const std::pair<const char*, const std::vector<std::string>*> combos[] = {
         {"ComboBox1", &stations}, {"ComboBox2", &services}};
@@ -243,7 +243,7 @@ TEST_F(WindowTest, LabelsOfAprsIsAndOtherPagesCarryTheirTexts) {
     EXPECT_EQ(other->text().toStdString(),
               "If you know any other web service which accepts weather data from the internet "
               "and you want to use it with our device, please let us know at: " +
-                  std::string(app::kContactAddress) + ".");
+                  std::string(config::kContactAddress) + ".");
     EXPECT_EQ(other->parentWidget()->objectName().toStdString(), "TabSheet5");
     EXPECT_EQ(other->pos(), QPoint(16, 8));
     EXPECT_EQ(other->width(), 488);

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace app {
+namespace config {
 
 // Item 0 of the "Weather service:" box: the host name the device uploads Weather Underground
 // data to (the service's real-time update host).
@@ -22,4 +22,4 @@ inline constexpr std::array<std::string_view, 4> kWeatherUndergroundServerIp = {
 // A reserved example domain until the vendor publishes its support address.
 inline constexpr std::string_view kContactAddress = "support@zeptu.example";
 
-}  // namespace app
+}  // namespace config

@@ -1,0 +1,104 @@
+// The use cases every front end calls: one function per command. Each opens the device itself
+// (a DeviceSession, closed again on every path), reports through the ports exactly as the
+// window's menu commands always have, and returns a small result. No Qt, no hidapi.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "config/Clock.h"
+#include "config/ConfigImage.h"
+#include "config/FormFields.h"
+#include "device/HidBackend.h"
+#include "ports/Dialogs.h"
+#include "ports/ProgressIndicator.h"
+#include "ports/StatusLog.h"
+
+namespace commands {
+
+// What a command needs from its front end. Every reference must outlive the call.
+struct CommandContext {
+    device::HidBackend& backend;
+    const config::Clock& clock;
+    ports::StatusLog& log;
+    ports::ProgressIndicator& progress;
+    ports::Dialogs& dialogs;
+    // The device path to use (one that Enumerate lists); empty: the first Zeptu present.
+    std::string devicePath{};
+};
+
+enum class Outcome {
+    Success,
+    Refused,         // the fields or the file were refused (told in a box); nothing was sent
+    Cancelled,       // the user cancelled the file dialog; nothing was sent
+    NoDevice,        // no Zeptu found, or it could not be opened (told in the log)
+    TransferFailed,  // a page failed (told in the log); the pages before it went through
+    ChecksumError,   // a read arrived whole but its checksum does not match
+    VerifyFailed,    // a page read back differs from what was written
+};
+
+struct WriteResult {
+    Outcome outcome = Outcome::Refused;
+    std::uint32_t pagesDone = 0;  // pages the device acknowledged
+    config::ConfigImage image{};  // the image sent (or built, when refused later)
+};
+
+struct ReadResult {
+    Outcome outcome = Outcome::NoDevice;
+    std::uint32_t pagesRead = 0;
+    config::ConfigImage image{};               // what arrived; zeros from the failed page on
+    std::optional<config::FormFields> fields;  // the fields as shown, when they were shown
+    std::optional<std::uint32_t> version;      // firmware version in hundredths, when it came
+};
+
+struct UpgradeResult {
+    Outcome outcome = Outcome::Cancelled;
+    std::uint32_t pagesDone = 0;
+    std::uint32_t pageCount = 0;
+};
+
+struct VerifyResult {
+    Outcome outcome = Outcome::NoDevice;
+    std::uint32_t pagesRead = 0;
+    std::optional<std::uint32_t> firstDifferingPage;  // from 0, when one differs
+};
+
+struct VersionResult {
+    Outcome outcome = Outcome::NoDevice;
+    std::optional<std::uint32_t> version;  // in hundredths
+};
+
+// Called with the fields a read shows, at the moment they are shown (before the verdict line).
+using ShowFields = std::function<void(const config::FormFields&)>;
+
+// "Write to device": packs `fields` (BuildConfigImage; a bad field's box, or the standard error
+// display for a text that is no integer, ends it as Refused with nothing logged), opens the
+// device and writes the 64 pages.
+WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields);
+
+// Writes a ready image (e.g. from a file) as "Write to device" writes a packed one.
+WriteResult WriteConfigurationImage(const CommandContext& context,
+                                    const config::ConfigImage& image);
+
+// "Read from device": opens the device and reads the 64 pages, closes it; then, when every page
+// carrying fields arrived, the checksum test: on success `show` gets `current` with the stored
+// values ("Eeprom read success."), else "Eeprom checksum error. Please reload configuration.";
+// when fewer arrived, "Eeprom read incomplete. Please reload configuration." and nothing is
+// shown. Then opens the device again for the firmware version (its box).
+ReadResult ReadConfiguration(const CommandContext& context, const config::FormFields& current,
+                             const ShowFields& show);
+
+// "Upgrade firmware": opens the device, asks for the file (dialogs.OpenFileDialog), checks and
+// sends it.
+UpgradeResult UpgradeFirmware(const CommandContext& context);
+
+// Reads the 64 pages back and compares them with `written`; logs "Verify error: page n/64 differs"
+// for the first page that differs, "Verify success" when all match.
+VerifyResult VerifyConfiguration(const CommandContext& context, const config::ConfigImage& written);
+
+// Opens the device and asks for its firmware version (shown in the plain box).
+VersionResult QueryVersion(const CommandContext& context);
+
+}  // namespace commands
