@@ -13,12 +13,15 @@
 #include <span>
 #include <vector>
 
+#include "device/Report.h"
+
 namespace emulator {
 
-inline constexpr std::uint8_t kCmdFirmwarePage = 0xFE;
-inline constexpr std::uint8_t kCmdEepromWrite = 0xFD;
-inline constexpr std::uint8_t kCmdEepromRead = 0xFC;
-inline constexpr std::uint8_t kCmdFirmwareVersion = 0xFB;
+// The command codes, as the host side defines them.
+using device::kCmdEepromRead;
+using device::kCmdEepromWrite;
+using device::kCmdFirmwarePage;
+using device::kCmdFirmwareVersion;
 
 enum class Fault {
     WrongEcho,   // reply carries another command code in byte 1
@@ -29,21 +32,21 @@ enum class Fault {
 
 struct Request {
     std::uint8_t command;
-    std::uint16_t page;                     // 0 for the version request
-    std::array<std::uint8_t, 65> report{};  // as written: report id byte first, zero-padded
+    std::uint16_t page;       // 0 for the version request
+    device::Report report{};  // as written: report id byte first, zero-padded
 };
 
 class DeviceModel {
   public:
     static constexpr std::size_t kEepromSize = 2048;
     using Eeprom = std::array<std::uint8_t, kEepromSize>;
-    using Page = std::array<std::uint8_t, 32>;
+    using Page = std::array<std::uint8_t, device::kReportPageSize>;
 
     // `request` is the report as written to the device: report id byte (0) first, 65 bytes
     // (a shorter one is read as if padded with zeros, bytes beyond 65 are ignored; fewer than
     // 2 bytes is no request and is neither recorded nor answered).
     // Returns the reply as the device sends it (64 bytes, no report id), or nothing.
-    // Replies (offsets in the 64-byte reply, i.e. one less than in the 65-byte layout):
+    // Replies, laid out as device/Report.h describes and sent without the report id byte:
     //   0xFE: stores the 32 data bytes as firmware page `page`; reply echoes 0xFE.
     //   0xFD: stores the 32 data bytes as EEPROM page `page` (pages 0..63; others are echoed
     //         but not stored); reply echoes 0xFD.
