@@ -42,8 +42,10 @@ std::optional<std::vector<std::uint8_t>> DeviceModel::HandleRequest(
                 out = device::BuildEchoReply(command);
                 break;
             case device::kCmdEepromWrite:
-                if (!fault && page < kEepromPages) {
-                    std::copy(data.begin(), data.end(), m_eeprom.begin() + page * kPageSize);
+                if ((!fault || fault == Fault::StoresAmiss) && page < kEepromPages) {
+                    const auto stored = m_eeprom.begin() + page * kPageSize;
+                    std::copy(data.begin(), data.end(), stored);
+                    if (fault == Fault::StoresAmiss) *stored = static_cast<std::uint8_t>(~*stored);
                     written = m_eeprom;
                 }
                 out = device::BuildEchoReply(command);

@@ -28,6 +28,9 @@ enum class Fault {
     BadPageSum,  // 0xFC reply whose page sum is off by one
     ShortReply,  // reply of fewer bytes than a whole report
     NoReply,     // no reply at all
+    // 0xFD acknowledged as usual, but the page is stored with its first byte changed: a device
+    // that keeps something other than what it was sent.
+    StoresAmiss,
 };
 
 struct Request {
@@ -55,7 +58,8 @@ class DeviceModel {
     //   any other command: no reply.
     // The page sum in a 0xFD/0xFE request is not checked. A request whose command and page a
     // fault names gets that fault instead of the normal reply (the version request has page
-    // 0); a faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages.
+    // 0); a faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages, except
+    // StoresAmiss, which stores the page changed.
     std::optional<std::vector<std::uint8_t>> HandleRequest(std::span<const std::uint8_t> request);
 
     void SetEeprom(const Eeprom& eeprom);
