@@ -2,10 +2,10 @@
 #
 # Builds one GoogleTest binary into build/bin and registers each of its test cases with ctest
 # (gtest_discover_tests, listed when ctest starts), so ctest -j runs cases side by side and
-# reports each one. LABEL is the ctest label of every case (core, device or window); ctest -L
-# selects by it. A DEVICE test does HID I/O against the emulated Zeptu, so its cases, and the
-# listing of them, run under umockdev-wrapper (the preload library must be in place before the
-# process starts).
+# reports each one (the whole binary is one test when ZEPTU_TEST_EACH_CASE is OFF). LABEL is
+# the ctest label of every case (core, device or window); ctest -L selects by it. A DEVICE test
+# does HID I/O against the emulated Zeptu, so its cases, and the listing of them, run under
+# umockdev-wrapper (the preload library must be in place before the process starts).
 include(GoogleTest)
 
 # Every case, and the listing of the cases, runs with this environment: the umockdev preload
@@ -14,6 +14,17 @@ include(GoogleTest)
 set(ZEPTU_TEST_ENVIRONMENT ASAN_OPTIONS=verify_asan_link_order=0 QT_QPA_PLATFORM=offscreen)
 # env(1) rather than cmake -E env: it starts five times faster, and it starts once per case.
 find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
+
+# A sanitizer process takes a few tenths of a second to start on a loaded 2-core machine; for
+# some 340 cases that made the sanitizer run five times slower (24 s -> 126 s). There each
+# binary stays one ctest test; the normal build reports every case.
+if(ZEPTU_SANITIZE)
+    set(zeptu_each_case_default OFF)
+else()
+    set(zeptu_each_case_default ON)
+endif()
+option(ZEPTU_TEST_EACH_CASE "Register every GoogleTest case as its own ctest test"
+       ${zeptu_each_case_default})
 
 function(zeptu_add_test name)
     cmake_parse_arguments(ARG "DEVICE" "LABEL" "SOURCES;LIBS" ${ARGN})
@@ -31,10 +42,15 @@ function(zeptu_add_test name)
         list(APPEND launcher ${UMOCKDEV_WRAPPER})
     endif()
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
-    gtest_discover_tests(${name}
-        TEST_PREFIX "${name}."
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES
-        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+    if(ZEPTU_TEST_EACH_CASE)
+        gtest_discover_tests(${name}
+            TEST_PREFIX "${name}."
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            NO_PRETTY_VALUES
+            PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+    else()
+        add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+    endif()
 endfunction()
