@@ -78,8 +78,12 @@ FirstReading ReadCommandLine(int argc, char** argv) {
 // Whether a display is named for the platform Qt will choose. xcb needs DISPLAY; with no
 // platform chosen Qt picks xcb or wayland, so one of DISPLAY and WAYLAND_DISPLAY is needed.
 // Every other platform (offscreen, wayland, eglfs, vnc, ...) is left to Qt; if it fails after
-// all, StartupMessageHandler catches it.
+// all, StartupMessageHandler catches it. Windows and macOS always have their display.
 bool DisplayNamed(const QString& platformOption) {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    Q_UNUSED(platformOption);
+    return true;
+#else
     const QString platform =
         platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -91,6 +95,7 @@ bool DisplayNamed(const QString& platformOption) {
         if (plugin != "xcb" || x11) return true;
     }
     return false;
+#endif
 }
 
 QtMessageHandler g_previousHandler = nullptr;
