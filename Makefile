@@ -2,7 +2,7 @@
 JOBS  ?= $(shell nproc)
 CMAKE ?= cmake
 
-.PHONY: deps build build-asan test test-release test-asan demo run bench install clean
+.PHONY: deps build build-asan test test-release test-asan demo run bench install package clean
 
 deps:
 	@scripts/install-deps
@@ -38,6 +38,10 @@ bench: build
 
 install: build
 	$(CMAKE) --install build
+
+# The Debian package (CPack), build/zeptu-configurator_<version>_<arch>.deb.
+package: build
+	$(CMAKE) --build build --target package
 
 clean:
 	rm -rf build build-asan
