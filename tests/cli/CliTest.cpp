@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,17 +31,6 @@ std::string ReadAll(const fs::path& path) {
 
 class CliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zeptu-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        eeprom = (dir / "eeprom.bin").string();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     // Runs `command` through the shell with no terminal on any of its three streams.
     Result Shell(const std::string& command) {
         const fs::path errors = dir / "stderr";
@@ -65,14 +56,12 @@ class CliTest : public ::testing::Test {
         return Shell(std::string("umockdev-wrapper ") + ZEPTU + " " + arguments);
     }
 
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::string Path(const std::string& name) const { return files.Path(name); }
+    void WriteText(const std::string& name, const std::string& text) { files.Write(name, text); }
 
-    void WriteText(const std::string& name, const std::string& text) {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-
-    fs::path dir;
-    std::string eeprom;
+    testsupport::TempDir files;
+    const fs::path& dir = files.Dir();
+    const std::string eeprom = files.Path("eeprom.bin");
 };
 
 const char* const kConfig = R"({"format": "zeptu-configuration", "version": 1,
