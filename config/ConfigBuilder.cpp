@@ -35,6 +35,14 @@ int ClockValue(const UtcTime& time, ClockPart part) {
     return 0;
 }
 
+// The field's text as image bytes, or nothing when the image cannot hold it: a character outside
+// ISO-8859-1, ill-formed UTF-8, or a zero character, which would end the text early when read.
+std::optional<std::string> FieldBytes(const std::string& text) {
+    std::optional<std::string> bytes = EncodeLatin1(text);
+    if (bytes && bytes->find('\0') != std::string::npos) return std::nullopt;
+    return bytes;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -116,7 +124,7 @@ class Builder {
     }
 
     bool PackText(const ConfigField& field) {
-        const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
+        const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
         if (!bytes) return Fail(field.message);
         if (bytes->size() > field.width - 1) return Fail(field.tooLongMessage);
         std::copy(bytes->begin(), bytes->end(),
@@ -133,7 +141,7 @@ class Builder {
 
     // Written only when the whole text matches.
     bool PackPosition(const ConfigField& field) {
-        const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
+        const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
         if (!bytes || !MatchesPosition(field, *bytes)) return Fail(field.message);
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
