@@ -46,9 +46,14 @@ class CliTest : public ::testing::Test {
     }
 
     // zeptu ARGS with an emulated Zeptu present whose EEPROM is kept in `eeprom`.
+    // The emulator's own line about the device it attached is left out of `err`.
     Result Zeptu(const std::string& arguments, const std::string& emulatorOptions = "") {
-        return Shell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " + emulatorOptions +
-                     " -- " + ZEPTU + " " + arguments);
+        Result result = Shell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " +
+                              emulatorOptions + " -- " + ZEPTU + " " + arguments);
+        if (result.err.starts_with("zeptu-emulator: ")) {
+            result.err.erase(0, result.err.find('\n') + 1);
+        }
+        return result;
     }
 
     // zeptu ARGS with no Zeptu present (an empty emulated bus).
