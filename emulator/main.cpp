@@ -54,6 +54,7 @@ Options:
                            sum    page sum off by one (0xFC replies)
                            short  a reply one byte short of a whole report
                            none   no reply at all
+                           amiss  acknowledge an EEPROM page but keep it changed (fd only)
                          The version request (fb) has page 0. May be given several times.
   --delay MS             wait MS milliseconds before each reply
   --frame-pacing         send each reply at the start of the next 1 ms USB frame
@@ -120,13 +121,19 @@ Options::FaultSpec ParseFault(const std::string& text) {
         fault = emulator::Fault::ShortReply;
     } else if (kind == "none") {
         fault = emulator::Fault::NoReply;
+    } else if (kind == "amiss") {
+        fault = emulator::Fault::StoresAmiss;
     } else {
-        UsageError("--fault: unknown kind '" + kind + "' (echo, sum, short or none)");
+        UsageError("--fault: unknown kind '" + kind + "' (echo, sum, short, none or amiss)");
     }
     // Only a page read's reply carries a page sum; on any other command the fault would quietly
     // do nothing.
     if (fault == emulator::Fault::BadPageSum && *command != emulator::kCmdEepromRead) {
         UsageError("--fault: the sum fault is for page reads (fc) only, got '" + text + "'");
+    }
+    if (fault == emulator::Fault::StoresAmiss && *command != emulator::kCmdEepromWrite) {
+        UsageError("--fault: the amiss fault is for EEPROM page writes (fd) only, got '" + text +
+                   "'");
     }
     return {*command, *page, fault};
 }

@@ -181,6 +181,14 @@ TEST_F(CliTest, DeviceFaultsEndWithStatus4AndSaveNothing) {
     EXPECT_EQ(write.status, 4);
     EXPECT_NE(write.err.find("Page write error: 6/64"), std::string::npos) << write.err;
 
+    // The device acknowledges every page but keeps page 6 changed: only the verify sees it.
+    const Result verify = Zeptu("write " + Path("config.json"), "--fault fd:5:amiss");
+    EXPECT_EQ(verify.status, 4);
+    EXPECT_NE(verify.err.find("Verify error: page 6/64 differs from what was written"),
+              std::string::npos)
+        << verify.err;
+    EXPECT_EQ(Zeptu("write --no-verify " + Path("config.json"), "--fault fd:5:amiss").status, 0);
+
     const Result read = Zeptu("read -o " + Path("out.json"), "--fault fc:3:short");
     EXPECT_EQ(read.status, 4);
     EXPECT_FALSE(fs::exists(Path("out.json")));
