@@ -37,6 +37,7 @@ namespace {
 using apptest::Control;
 using apptest::EditControl;
 using apptest::LogLines;
+using apptest::RunToEnd;
 using Box = testsupport::ShownBox;
 using Lines = std::vector<std::string>;
 
@@ -156,7 +157,7 @@ class CommandTest : public ::testing::Test {
 TEST_F(CommandTest, WriteWithAFieldOutOfRangeShowsItsMessageAndLooksForNoDevice) {
     Plug();
     EditControl(*form, 1)->setText("256");
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(
         dialogs.record.boxes,
         (std::vector<Box>{{Box::Kind::Information,
@@ -172,14 +173,14 @@ class ConversionErrorTest
 TEST_P(ConversionErrorTest, EndsTheWriteInTheStandardErrorDisplayAndTheNextCommandRuns) {
     Plug();
     EditControl(*form, 44)->setText(GetParam().first);
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(dialogs.record.boxes, (std::vector<Box>{{Box::Kind::Error, GetParam().second, ""}}));
     EXPECT_EQ(LogLines(*form), Lines{});
     EXPECT_TRUE(model.Requests().empty());
     EXPECT_FALSE(form->CommandRunning());
 
     EditControl(*form, 44)->setText("1");
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
 }
 
@@ -191,10 +192,13 @@ INSTANTIATE_TEST_SUITE_P(FieldTexts, ConversionErrorTest,
 TEST_F(CommandTest, WriteSendsAll64PagesOfTheImageBuiltFromTheFields) {
     Plug();
     EditControl(*form, 18)->setText("KXYZ1");
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(LogLines(*form),
               Concat({{kFound}, PageLines("Page written: ", 1, 64, 64), {"Eeprom write success"}}));
-    EXPECT_EQ(model.GetEeprom(), config::ConfigWriteImage);
+    config::ConfigImage expected{};
+    testsupport::RecordingDialogs quiet;
+    ASSERT_TRUE(config::BuildConfigImage(form->TakeFormFields(), expected, clock, quiet));
+    EXPECT_EQ(model.GetEeprom(), expected);
     config::FormFields stored = form->TakeFormFields();
     EXPECT_TRUE(config::ShowConfigImage(model.GetEeprom(), stored));
     EXPECT_EQ(stored.Edit(18), "KXYZ1");
@@ -206,7 +210,7 @@ TEST_F(CommandTest, WriteSendsAll64PagesOfTheImageBuiltFromTheFields) {
 TEST_F(CommandTest, WriteStopsAtTheFirstFailedPageAndTheBarShowsThePagesDone) {
     Plug();
     model.AddFault(emulator::kCmdEepromWrite, 4, emulator::Fault::WrongEcho);
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(
         LogLines(*form),
         Concat({{kFound}, PageLines("Page written: ", 1, 4, 64), {"Page write error: 5/64"}}));
@@ -225,11 +229,11 @@ TEST_F(CommandTest, WrittenValuesReadBackInANewWindow) {
                                    "2",  "1", "10", "0", "0",     "3",  "2"};
     for (int i = 0; i < 15; ++i) written.Edit(26 + i) = servers[i];
     form->ApplyFormFields(written);
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     ASSERT_EQ(LogLines(*form).back(), "Eeprom write success");
 
     form = std::make_unique<app::TForm1>(clock, backend, &dialogs);
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
     EXPECT_EQ(form->TakeFormFields(), written);
 }
 
@@ -244,7 +248,7 @@ TEST_F(CommandTest, ReadShowsTheStoredValuesThenTheFirmwareVersion) {
     std::size_t linesWhenBoxShown = 0;
     dialogs.whileShown = [&] { linesWhenBoxShown = LogLines(*form).size(); };
 
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
     const Lines lines =
         Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kReadSuccess, kFound}});
@@ -268,7 +272,7 @@ TEST_F(CommandTest, ReadWithAChecksumMismatchKeepsWhatTheUserTyped) {
     TypeUserEntries();
     const config::FormFields before = form->TakeFormFields();
 
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
     EXPECT_EQ(LogLines(*form),
               Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kChecksumError, kFound}}));
@@ -296,7 +300,7 @@ TEST_P(ReadFailureTest, ShowsTheImageOnlyWhenEveryPageCarryingFieldsArrived) {
     TypeUserEntries();
     const config::FormFields before = form->TakeFormFields();
 
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
     EXPECT_EQ(LogLines(*form),
               Concat({{kFound},
@@ -322,7 +326,7 @@ TEST_F(CommandTest, ReadWhoseVersionQueryFailsShowsNoBox) {
     Plug();
     model.SetEeprom(StoredConfiguration());
     model.AddFault(emulator::kCmdFirmwareVersion, 0, emulator::Fault::WrongEcho);
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
     EXPECT_EQ(LogLines(*form),
               Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kReadSuccess, kFound}}));
     EXPECT_TRUE(dialogs.record.boxes.empty());
@@ -331,10 +335,10 @@ TEST_F(CommandTest, ReadWhoseVersionQueryFailsShowsNoBox) {
 TEST_F(CommandTest, ASecondReadAfterAnUnplugLeavesTheFirstReadsValues) {
     Plug();
     model.SetEeprom(StoredConfiguration());
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
     const config::FormFields afterFirst = form->TakeFormFields();
     bus.RemoveAll();
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
     EXPECT_EQ(LogLines(*form).back(), kNotFound);
     EXPECT_EQ(form->TakeFormFields(), afterFirst);
 }
@@ -343,7 +347,7 @@ TEST_F(CommandTest, ASecondReadAfterAnUnplugLeavesTheFirstReadsValues) {
 
 TEST_F(CommandTest, UpgradeWithTheDialogCancelledLogsOnlyTheFoundLine) {
     Plug();
-    form->Upgradefirmware1Click();
+    RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
     EXPECT_EQ(dialogs.record.fileDialogsShown, 1);
     EXPECT_EQ(LogLines(*form), Lines{kFound});
     EXPECT_TRUE(dialogs.record.boxes.empty());
@@ -360,7 +364,7 @@ TEST_F(CommandTest, UpgradeRefusesAFileItCannotOpenOrThatIsTooLong) {
     for (const auto& [path, box] : rows) {
         dialogs.record.boxes.clear();
         dialogs.record.chosenFile = path;
-        form->Upgradefirmware1Click();
+        RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
         EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{box}) << path;
     }
     EXPECT_EQ(LogLines(*form), (Lines{kFound, kFound}));
@@ -371,7 +375,7 @@ TEST_F(CommandTest, UpgradeStopsAtTheFirstFailedPage) {
     Plug();
     model.AddFault(emulator::kCmdFirmwarePage, 1, emulator::Fault::WrongEcho);
     dialogs.record.chosenFile = WriteFile("three-pages.bin", 70);
-    form->Upgradefirmware1Click();
+    RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
     EXPECT_EQ(LogLines(*form), (Lines{kFound, "Page written: 1/3", "Page write error: 2/3"}));
     EXPECT_EQ(Bar().value(), 1);
     EXPECT_EQ(Bar().maximum(), 3);
@@ -413,7 +417,7 @@ TEST_F(CommandTest, ALargestFileIsSentAs1696PagesWhileTheBarVisiblyAdvances) {
     // The log's lines are painted on its viewport; count the page lines shown at each paint.
     PaintProbe log(*memo->viewport(), [memo] { return memo->blockCount() - 2; });
 
-    form->Upgradefirmware1Click();
+    RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
 
     EXPECT_EQ(LogLines(*form), Concat({{kFound},
                                        PageLines("Page written: ", 1, 1696, 1696),
@@ -442,13 +446,13 @@ enum class Command { Write, Read, Upgrade };
 void RunCommand(app::TForm1& form, Command command) {
     switch (command) {
         case Command::Write:
-            form.Writetodevice1Click();
+            RunToEnd(form, &app::TForm1::Writetodevice1Click);
             break;
         case Command::Read:
-            form.Readfromdevice1Click();
+            RunToEnd(form, &app::TForm1::Readfromdevice1Click);
             break;
         case Command::Upgrade:
-            form.Upgradefirmware1Click();
+            RunToEnd(form, &app::TForm1::Upgradefirmware1Click);
             break;
     }
 }
@@ -501,6 +505,7 @@ TEST_F(CommandTest, MenuItemsRunTheirCommandsOnceTheMenuHasClosed) {
         Control<QAction>(*form, item)->trigger();
         EXPECT_EQ(LogLines(*form).size(), before) << item;  // not yet: queued
         QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }));
         EXPECT_EQ(LogLines(*form).size(), before + 1) << item;
         EXPECT_EQ(LogLines(*form).back(), kNotFound) << item;
     }
@@ -529,7 +534,7 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
         EXPECT_EQ(model.Requests().size(), requests);
     };
 
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
     EXPECT_TRUE(checked);
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ1");
@@ -544,13 +549,23 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
 
 TEST_F(CommandTest, ClosingDuringATransferLetsItFinishAndThenCloses) {
     Plug();
-    // Fires at the first repaint inside the transfer, as a click on the close button would.
-    QTimer::singleShot(0, form.get(), [this] { EXPECT_FALSE(form->close()); });
     form->Writetodevice1Click();
-    EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
+    ASSERT_TRUE(form->CommandRunning());
+    EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    QApplication::processEvents();
-    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 120000));
+    EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }));
+}
+
+TEST_F(CommandTest, DestroyingTheWindowDuringACommandWaitsForItsEnd) {
+    Plug();
+    model.SetEeprom(StoredConfiguration());
+    form->Readfromdevice1Click();
+    ASSERT_TRUE(form->CommandRunning());
+    form.reset();  // must wait, answering the version box on the way
+    EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
+    EXPECT_EQ(model.Requests().size(), 65u);
 }
 
 }  // namespace
