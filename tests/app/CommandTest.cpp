@@ -12,9 +12,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -247,6 +249,11 @@ TEST_F(CommandTest, ReadShowsTheStoredValuesThenTheFirmwareVersion) {
     const config::FormFields expected = Shown(image, form->TakeFormFields());
     std::size_t linesWhenBoxShown = 0;
     dialogs.whileShown = [&] { linesWhenBoxShown = LogLines(*form).size(); };
+    // The fields are shown on the window's thread, after the page lines, before the verdict.
+    std::vector<std::pair<std::size_t, bool>> shownAt;
+    QObject::connect(EditControl(*form, 18), &QLineEdit::textChanged, form.get(), [&] {
+        shownAt.emplace_back(LogLines(*form).size(), QThread::currentThread() == qApp->thread());
+    });
 
     RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
@@ -255,6 +262,7 @@ TEST_F(CommandTest, ReadShowsTheStoredValuesThenTheFirmwareVersion) {
     EXPECT_EQ(LogLines(*form), lines);
     EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
     EXPECT_EQ(linesWhenBoxShown, lines.size());
+    EXPECT_EQ(shownAt, (std::vector<std::pair<std::size_t, bool>>{{1 + 64, true}}));
     EXPECT_EQ(form->TakeFormFields(), expected);
     EXPECT_EQ(EditControl(*form, 44)->text().toStdString(), "255");
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ1");
@@ -347,8 +355,11 @@ TEST_F(CommandTest, ASecondReadAfterAnUnplugLeavesTheFirstReadsValues) {
 
 TEST_F(CommandTest, UpgradeWithTheDialogCancelledLogsOnlyTheFoundLine) {
     Plug();
+    Lines linesWhenDialogShown;
+    dialogs.whileShown = [&] { linesWhenDialogShown = LogLines(*form); };
     RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
     EXPECT_EQ(dialogs.record.fileDialogsShown, 1);
+    EXPECT_EQ(linesWhenDialogShown, Lines{kFound});
     EXPECT_EQ(LogLines(*form), Lines{kFound});
     EXPECT_TRUE(dialogs.record.boxes.empty());
     EXPECT_EQ(FirmwareRequests(), 0);
@@ -381,7 +392,6 @@ TEST_F(CommandTest, UpgradeStopsAtTheFirstFailedPage) {
     EXPECT_EQ(Bar().maximum(), 3);
 }
 
-// Records the value ProgressBar1 showed at every repaint.
 // Records, at every repaint of a widget, what `probe` says then (a value, a line count).
 class PaintProbe : public QObject {
   public:
@@ -408,8 +418,27 @@ class PaintProbe : public QObject {
     std::function<int()> m_probe;
 };
 
+// Calls `moved` at every move of a widget.
+class MoveProbe : public QObject {
+  public:
+    MoveProbe(QWidget& widget, std::function<void()> moved)
+        : m_widget(widget), m_moved(std::move(moved)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_widget && event->type() == QEvent::Move) m_moved();
+        return false;
+    }
+
+  private:
+    QWidget& m_widget;
+    std::function<void()> m_moved;
+};
+
 TEST_F(CommandTest, ALargestFileIsSentAs1696PagesWhileTheBarVisiblyAdvances) {
     Plug();
+    // Replies at USB frame pace, as from a real device: the upgrade spans many display frames.
+    model.SetFramePacing(true);
     const std::string path = WriteFile("largest.bin", 54272);
     dialogs.record.chosenFile = path;
     PaintProbe bar(Bar(), [this] { return Bar().value(); });
@@ -437,6 +466,37 @@ TEST_F(CommandTest, ALargestFileIsSentAs1696PagesWhileTheBarVisiblyAdvances) {
     EXPECT_TRUE(bar.InEveryTenth(1696)) << bar.values.size() << " bar paints";
     EXPECT_TRUE(log.InEveryTenth(1696)) << log.values.size() << " log paints";
     EXPECT_EQ(Bar().value(), 0);
+}
+
+// The worker waits for the device's answer; the window meanwhile repaints and can be moved.
+TEST_F(CommandTest, WhileAReplyIsAwaitedTheWindowRepaintsAndCanBeMoved) {
+    Plug();
+    model.SetReplyDelay(std::chrono::milliseconds(500));
+    dialogs.record.chosenFile = WriteFile("two-pages.bin", 64);
+    QPlainTextEdit* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    // At each repaint: how many requests the device has had.
+    PaintProbe paints(*memo->viewport(),
+                      [this] { return static_cast<int>(model.Requests().size()); });
+    QPoint movedTo;
+    int requestsWhenMoved = -1;
+    MoveProbe moves(*form, [&] {
+        movedTo = form->pos();
+        requestsWhenMoved = static_cast<int>(model.Requests().size());
+    });
+
+    form->Upgradefirmware1Click();
+    // The first page is out; its reply is held back.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model.Requests().empty(); }));
+    const QPoint target = form->pos() + QPoint(40, 30);
+    form->move(target);
+    memo->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.values.contains(1); }));
+    EXPECT_EQ(movedTo, target);
+    EXPECT_EQ(requestsWhenMoved, 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 20000));
+    EXPECT_EQ(LogLines(*form), (Lines{kFound, "Page written: 1/2", "Page written: 2/2",
+                                      "Firmware upgrade success"}));
 }
 
 // ---- No device, or one that cannot be opened ------------------------------------------------
