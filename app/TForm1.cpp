@@ -23,18 +23,11 @@
 #include "app/QtDialogs.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
-#include "app/StandardErrorText.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
-#include "config/ConfigBuilder.h"
-#include "config/ConfigImage.h"
-#include "config/ConfigView.h"
+#include "commands/StandardErrorText.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
-#include "config/transfer/ConfigTransfer.h"
-#include "device/Connection.h"
-#include "device/ReportExchange.h"
-#include "firmware/FirmwareUpgrade.h"
 #include "ui_TForm1.h"
 #include "zeptu/Version.h"
 
@@ -43,8 +36,6 @@ namespace {
 
 constexpr int kProgressBarHeight = 17;
 constexpr int kLabelGap = 4;
-// A read that delivered fewer pages than this lacks some of the fields' bytes.
-constexpr int kPagesCarryingFields = 7;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -210,52 +201,32 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::Writetodevice1Click() {
     RunCommand([fields = TakeFormFields()](const commands::CommandContext& context) {
-        config::ConfigImage image{};
-        if (!config::BuildConfigImage(fields, image, context.clock, context.dialogs)) return;
-        device::Connection link(context.backend, context.log);
-        if (link.OpenDevice()) config::WriteConfigImage(link, image, context.log, context.progress);
+        commands::WriteConfiguration(context, fields);
     });
 }
 
 void TForm1::Readfromdevice1Click() {
-    const commands::ShowFields show = [this](const config::FormFields& fields) {
-        m_events->PushFields(fields);
-    };
-    RunCommand([current = TakeFormFields(), show](const commands::CommandContext& context) {
-        config::ConfigImage image{};
-        device::Connection link(context.backend, context.log);
-        if (!link.OpenDevice()) return;
-        const int pagesRead = config::ReadConfigImage(link, image, context.log, context.progress);
-        link.CloseDevice();
-        if (pagesRead < kPagesCarryingFields) {
-            context.log.Append("Eeprom read incomplete. Please reload configuration.");
-        } else {
-            config::FormFields fields = current;
-            if (config::ShowConfigImage(image, fields)) {
-                show(fields);
-                context.log.Append("Eeprom read success.");
-            } else {
-                context.log.Append("Eeprom checksum error. Please reload configuration.");
-            }
-        }
-        if (link.OpenDevice()) device::QueryFirmwareVersion(link, context.dialogs);
+    RunCommand([this, current = TakeFormFields()](const commands::CommandContext& context) {
+        // Shown on this window's thread, in its place among the log lines.
+        commands::ReadConfiguration(context, current, [this](const config::FormFields& fields) {
+            m_events->PushFields(fields);
+        });
     });
 }
 
 void TForm1::Upgradefirmware1Click() {
-    RunCommand([](const commands::CommandContext& context) {
-        device::Connection link(context.backend, context.log);
-        if (!link.OpenDevice()) return;
-        auto upgrade = std::make_unique<firmware::FirmwareUpgrade>();
-        upgrade->UpgradeFirmware(link, context.dialogs, context.log, context.progress);
-    });
+    RunCommand([](const commands::CommandContext& context) { commands::UpgradeFirmware(context); });
 }
 
 void TForm1::About1Click() {
-    m_dialogs->InformationBox(
-        "Zeptu configurator " + std::string(zeptu::kVersion) +
-            "\nConfigures the Zeptu weather-station interface over USB.\nLicence: MIT",
-        "About Zeptu configurator");
+    try {
+        m_dialogs->InformationBox(
+            "Zeptu configurator " + std::string(zeptu::kVersion) +
+                "\nConfigures the Zeptu weather-station interface over USB.\nLicence: MIT",
+            "About Zeptu configurator");
+    } catch (...) {
+        // Nothing is left to tell the user with; the box is not shown.
+    }
 }
 
 void TForm1::RunCommand(Command command) {
@@ -277,7 +248,7 @@ void TForm1::RunCommand(Command command) {
         }
         if (error.has_value()) {
             try {
-                m_context->dialogs.ErrorBox(StandardErrorText(*error));
+                m_context->dialogs.ErrorBox(commands::StandardErrorText(*error));
             } catch (...) {
                 // Nothing is left to tell the user with; the command has ended either way.
             }
@@ -288,7 +259,7 @@ void TForm1::RunCommand(Command command) {
         m_worker = std::thread(work);
     } catch (const std::exception& exception) {
         QMetaObject::invokeMethod(this, &TForm1::FinishCommand, Qt::QueuedConnection);
-        m_dialogs->ErrorBox(StandardErrorText(exception.what()));
+        m_dialogs->ErrorBox(commands::StandardErrorText(exception.what()));
     }
 }
 

@@ -1,5 +1,8 @@
-// The three menu commands end to end: the window, the core, real hidapi and the emulated Zeptu
-// under umockdev. Each outcome the user can meet: the log lines, the boxes, the fields.
+// The menu commands from the window, through the command layer and real hidapi to the emulated
+// Zeptu under umockdev: what only the window can get wrong. Fields taken from and shown in the
+// controls, boxes after the lines before them, the bar and log visibly advancing, repaints while
+// the device is slow, input blocked during a command, closing during one. Every outcome's log
+// lines and boxes are tested once, without Qt, in tests/commands.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -47,10 +50,7 @@ constexpr std::int64_t kNow = 1715953500;  // 2024-05-17 13:45 UTC
 constexpr std::size_t kWuSendRateOffset = 78;
 const std::string kFound = "Zeptu found, vid: Vid_0483, pid: A049";
 const std::string kNotFound = "Zeptu not found.";
-const std::string kNotOpened = "Zeptu could not be opened: ";
 const std::string kReadSuccess = "Eeprom read success.";
-const std::string kChecksumError = "Eeprom checksum error. Please reload configuration.";
-const std::string kReadIncomplete = "Eeprom read incomplete. Please reload configuration.";
 const Box kVersionBox{Box::Kind::Plain, "Firmware version: 1.03", ""};
 
 // "<prefix><n>/<count>" for n = first .. last.
@@ -156,57 +156,18 @@ class CommandTest : public ::testing::Test {
 
 // ---- Write to device ------------------------------------------------------------------------
 
-TEST_F(CommandTest, WriteWithAFieldOutOfRangeShowsItsMessageAndLooksForNoDevice) {
+// The command layer shows the error; the window must be open for the next command afterwards.
+TEST_F(CommandTest, AfterAConversionErrorTheNextCommandRuns) {
     Plug();
-    EditControl(*form, 1)->setText("256");
+    EditControl(*form, 44)->setText("abc");
     RunToEnd(*form, &app::TForm1::Writetodevice1Click);
-    EXPECT_EQ(
-        dialogs.record.boxes,
-        (std::vector<Box>{{Box::Kind::Information,
-                           "(Device setup) Device IP - range error (0 - 255).", "Information"}}));
-    EXPECT_EQ(LogLines(*form), Lines{});
-    EXPECT_TRUE(model.Requests().empty());
-}
-
-class ConversionErrorTest
-    : public CommandTest,
-      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
-
-TEST_P(ConversionErrorTest, EndsTheWriteInTheStandardErrorDisplayAndTheNextCommandRuns) {
-    Plug();
-    EditControl(*form, 44)->setText(GetParam().first);
-    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
-    EXPECT_EQ(dialogs.record.boxes, (std::vector<Box>{{Box::Kind::Error, GetParam().second, ""}}));
-    EXPECT_EQ(LogLines(*form), Lines{});
-    EXPECT_TRUE(model.Requests().empty());
-    EXPECT_FALSE(form->CommandRunning());
+    EXPECT_EQ(dialogs.record.boxes,
+              (std::vector<Box>{{Box::Kind::Error, "'abc' is not a valid integer value.", ""}}));
+    EXPECT_TRUE(Control<QTabWidget>(*form, "PageControl1")->isEnabled());
 
     EditControl(*form, 44)->setText("1");
     RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
-}
-
-INSTANTIATE_TEST_SUITE_P(FieldTexts, ConversionErrorTest,
-                         ::testing::Values(std::pair{"abc", "'abc' is not a valid integer value."},
-                                           std::pair{"", "'' is not a valid integer value."},
-                                           std::pair{"1 ", "'1 ' is not a valid integer value."}));
-
-TEST_F(CommandTest, WriteSendsAll64PagesOfTheImageBuiltFromTheFields) {
-    Plug();
-    EditControl(*form, 18)->setText("KXYZ1");
-    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound}, PageLines("Page written: ", 1, 64, 64), {"Eeprom write success"}}));
-    config::ConfigImage expected{};
-    testsupport::RecordingDialogs quiet;
-    ASSERT_TRUE(config::BuildConfigImage(form->TakeFormFields(), expected, clock, quiet));
-    EXPECT_EQ(model.GetEeprom(), expected);
-    config::FormFields stored = form->TakeFormFields();
-    EXPECT_TRUE(config::ShowConfigImage(model.GetEeprom(), stored));
-    EXPECT_EQ(stored.Edit(18), "KXYZ1");
-    EXPECT_TRUE(dialogs.record.boxes.empty());
-    EXPECT_EQ(Bar().value(), 0);
-    EXPECT_EQ(Bar().maximum(), 64);
 }
 
 TEST_F(CommandTest, WriteStopsAtTheFirstFailedPageAndTheBarShowsThePagesDone) {
@@ -272,88 +233,9 @@ TEST_F(CommandTest, ReadShowsTheStoredValuesThenTheFirmwareVersion) {
     EXPECT_EQ(Bar().value(), 0);
 }
 
-TEST_F(CommandTest, ReadWithAChecksumMismatchKeepsWhatTheUserTyped) {
-    Plug();
-    config::ConfigImage image = StoredConfiguration();
-    image[40] ^= 0x01;
-    model.SetEeprom(image);
-    TypeUserEntries();
-    const config::FormFields before = form->TakeFormFields();
-
-    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
-
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kChecksumError, kFound}}));
-    EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
-    EXPECT_EQ(form->TakeFormFields(), before);
-}
-
-struct ReadFailureRow {
-    int failingPage;  // counted from 1, as in the log
-    std::string verdict;
-    bool fieldsShown;
-};
-
-class ReadFailureTest : public CommandTest, public ::testing::WithParamInterface<ReadFailureRow> {};
-
-// A read that stops before all pages carrying fields (1 to 7) arrived shows nothing: an image
-// missing them would put zeros in the fields, and one missing page 1 even passes the checksum.
-TEST_P(ReadFailureTest, ShowsTheImageOnlyWhenEveryPageCarryingFieldsArrived) {
-    const ReadFailureRow& row = GetParam();
-    Plug();
-    const config::ConfigImage image = StoredConfiguration();
-    model.SetEeprom(image);
-    model.AddFault(emulator::kCmdEepromRead, static_cast<std::uint16_t>(row.failingPage - 1),
-                   emulator::Fault::BadPageSum);
-    TypeUserEntries();
-    const config::FormFields before = form->TakeFormFields();
-
-    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
-
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound},
-                      PageLines("Page read: ", 1, row.failingPage - 1, 64),
-                      {"Page read error: " + std::to_string(row.failingPage) + "/64", row.verdict,
-                       kFound}}));
-    EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
-    EXPECT_EQ(form->TakeFormFields(), row.fieldsShown ? Shown(image, before) : before);
-    EXPECT_EQ(Bar().value(), row.failingPage - 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, ReadFailureTest,
-                         ::testing::Values(ReadFailureRow{1, kReadIncomplete, false},
-                                           ReadFailureRow{2, kReadIncomplete, false},
-                                           ReadFailureRow{7, kReadIncomplete, false},
-                                           ReadFailureRow{8, kReadSuccess, true},
-                                           ReadFailureRow{64, kReadSuccess, true}),
-                         [](const auto& info) {
-                             return "Page" + std::to_string(info.param.failingPage);
-                         });
-
-TEST_F(CommandTest, ReadWhoseVersionQueryFailsShowsNoBox) {
-    Plug();
-    model.SetEeprom(StoredConfiguration());
-    model.AddFault(emulator::kCmdFirmwareVersion, 0, emulator::Fault::WrongEcho);
-    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kReadSuccess, kFound}}));
-    EXPECT_TRUE(dialogs.record.boxes.empty());
-}
-
-TEST_F(CommandTest, ASecondReadAfterAnUnplugLeavesTheFirstReadsValues) {
-    Plug();
-    model.SetEeprom(StoredConfiguration());
-    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
-    const config::FormFields afterFirst = form->TakeFormFields();
-    bus.RemoveAll();
-    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
-    EXPECT_EQ(LogLines(*form).back(), kNotFound);
-    EXPECT_EQ(form->TakeFormFields(), afterFirst);
-}
-
 // ---- Upgrade firmware -----------------------------------------------------------------------
 
-TEST_F(CommandTest, UpgradeWithTheDialogCancelledLogsOnlyTheFoundLine) {
+TEST_F(CommandTest, UpgradeAsksForTheFileAfterTheFoundLineIsShown) {
     Plug();
     Lines linesWhenDialogShown;
     dialogs.whileShown = [&] { linesWhenDialogShown = LogLines(*form); };
@@ -363,33 +245,6 @@ TEST_F(CommandTest, UpgradeWithTheDialogCancelledLogsOnlyTheFoundLine) {
     EXPECT_EQ(LogLines(*form), Lines{kFound});
     EXPECT_TRUE(dialogs.record.boxes.empty());
     EXPECT_EQ(FirmwareRequests(), 0);
-}
-
-TEST_F(CommandTest, UpgradeRefusesAFileItCannotOpenOrThatIsTooLong) {
-    Plug();
-    const std::pair<std::string, Box> rows[] = {
-        {FilePath("missing.bin"), {Box::Kind::Information, "File open error.", "File open error"}},
-        {WriteFile("large.bin", 54273),
-         {Box::Kind::Information, "Firmware file error.", "File to long."}},
-    };
-    for (const auto& [path, box] : rows) {
-        dialogs.record.boxes.clear();
-        dialogs.record.chosenFile = path;
-        RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
-        EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{box}) << path;
-    }
-    EXPECT_EQ(LogLines(*form), (Lines{kFound, kFound}));
-    EXPECT_EQ(FirmwareRequests(), 0);
-}
-
-TEST_F(CommandTest, UpgradeStopsAtTheFirstFailedPage) {
-    Plug();
-    model.AddFault(emulator::kCmdFirmwarePage, 1, emulator::Fault::WrongEcho);
-    dialogs.record.chosenFile = WriteFile("three-pages.bin", 70);
-    RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
-    EXPECT_EQ(LogLines(*form), (Lines{kFound, "Page written: 1/3", "Page write error: 2/3"}));
-    EXPECT_EQ(Bar().value(), 1);
-    EXPECT_EQ(Bar().maximum(), 3);
 }
 
 // Records, at every repaint of a widget, what `probe` says then (a value, a line count).
@@ -498,64 +353,6 @@ TEST_F(CommandTest, WhileAReplyIsAwaitedTheWindowRepaintsAndCanBeMoved) {
     EXPECT_EQ(LogLines(*form), (Lines{kFound, "Page written: 1/2", "Page written: 2/2",
                                       "Firmware upgrade success"}));
 }
-
-// ---- No device, or one that cannot be opened ------------------------------------------------
-
-enum class Command { Write, Read, Upgrade };
-
-void RunCommand(app::TForm1& form, Command command) {
-    switch (command) {
-        case Command::Write:
-            RunToEnd(form, &app::TForm1::Writetodevice1Click);
-            break;
-        case Command::Read:
-            RunToEnd(form, &app::TForm1::Readfromdevice1Click);
-            break;
-        case Command::Upgrade:
-            RunToEnd(form, &app::TForm1::Upgradefirmware1Click);
-            break;
-    }
-}
-
-class NoUsableDeviceTest : public CommandTest,
-                           public ::testing::WithParamInterface<std::tuple<Command, bool>> {};
-
-// Not found, or found but refused (no access): the command ends there, with no box, no file
-// dialog, no request and the fields unchanged.
-TEST_P(NoUsableDeviceTest, EndsTheCommandAfterTheSearchLine) {
-    const auto [command, present] = GetParam();
-    if (present) Plug({.refuseOpen = true});
-    dialogs.record.chosenFile = WriteFile("firmware.bin", 64);
-    TypeUserEntries();
-    const config::FormFields before = form->TakeFormFields();
-
-    RunCommand(*form, command);
-
-    const Lines lines = LogLines(*form);
-    if (present) {
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0], kFound);
-        EXPECT_EQ(lines[1].rfind(kNotOpened, 0), 0u) << lines[1];
-    } else {
-        EXPECT_EQ(lines, Lines{kNotFound});
-    }
-    EXPECT_TRUE(dialogs.record.boxes.empty());
-    EXPECT_EQ(dialogs.record.fileDialogsShown, 0);
-    EXPECT_TRUE(model.Requests().empty());
-    EXPECT_EQ(form->TakeFormFields(), before);
-}
-
-std::string SituationName(const ::testing::TestParamInfo<std::tuple<Command, bool>>& info) {
-    static const char* const kNames[] = {"Write", "Read", "Upgrade"};
-    return std::string(kNames[static_cast<int>(std::get<0>(info.param))]) +
-           (std::get<1>(info.param) ? "Refused" : "NotFound");
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, NoUsableDeviceTest,
-                         ::testing::Combine(::testing::Values(Command::Write, Command::Read,
-                                                              Command::Upgrade),
-                                            ::testing::Bool()),
-                         SituationName);
 
 // ---- The window while a command runs -------------------------------------------------------
 

@@ -170,7 +170,7 @@ class ReplyFault : public ExchangeTest, public ::testing::WithParamInterface<Fau
             case 0xFC:
                 return device::ReadEepromPage(link, destination, page);
             default:
-                return device::QueryFirmwareVersion(link, dialogs);
+                return device::QueryFirmwareVersion(link, dialogs).has_value();
         }
     }
 };
@@ -231,6 +231,9 @@ std::string FaultName(const ::testing::TestParamInfo<FaultCase>& info) {
             break;
         case emulator::Fault::NoReply:
             fault = "NoReply";
+            break;
+        case emulator::Fault::StoresAmiss:
+            fault = "StoresAmiss";
             break;
     }
     return std::string(info.param.name) + fault;
