@@ -233,7 +233,6 @@ void TForm1::RunCommand(Command command) {
     if (m_commandRunning) return;
     m_commandRunning = true;
     m_focusBeforeCommand = QApplication::focusWidget();
-    SetInputBlocked(true);
     m_workerProgress->Reset(m_progress->State());
     m_events->Start();
 
@@ -255,12 +254,19 @@ void TForm1::RunCommand(Command command) {
         }
         QMetaObject::invokeMethod(this, &TForm1::FinishCommand, Qt::QueuedConnection);
     };
+    // The worker starts first: no input can reach the window before this function returns, and
+    // the device need not wait for the pages to grey out.
     try {
         m_worker = std::thread(work);
     } catch (const std::exception& exception) {
         QMetaObject::invokeMethod(this, &TForm1::FinishCommand, Qt::QueuedConnection);
-        m_dialogs->ErrorBox(commands::StandardErrorText(exception.what()));
+        try {
+            m_dialogs->ErrorBox(commands::StandardErrorText(exception.what()));
+        } catch (...) {
+            // Nothing is left to tell the user with.
+        }
     }
+    SetInputBlocked(true);
 }
 
 void TForm1::FinishCommand() {

@@ -127,21 +127,28 @@ void PlainUpgrade(const std::string& path) {
 
 // ---- The window -------------------------------------------------------------------------------
 
-// Runs one menu command to its end, as the user waits for it.
-void RunWindowCommand(app::TForm1& form, void (app::TForm1::*handler)(),
-                      std::string_view lastLine) {
+// Runs one menu command to its end, as the user waits for it, and returns the seconds from the
+// click until the window takes input again with every line and step shown (CommandFinished).
+// Before the click the log is emptied and the window's pending repaints are done, so that no
+// run pays for the one before it.
+double RunWindowCommand(app::TForm1& form, void (app::TForm1::*handler)(),
+                        std::string_view lastLine) {
     auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
-    memo->setPlainText(QString());  // every run starts from an empty log
+    memo->setPlainText(QString());
+    QCoreApplication::processEvents();
     QEventLoop loop;
     QObject::connect(&form, &app::TForm1::CommandFinished, &loop, &QEventLoop::quit);
+    const Clock::time_point start = Clock::now();
     (form.*handler)();
     if (form.CommandRunning()) loop.exec();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const QString log = memo->toPlainText();
     const QString last = log.mid(log.lastIndexOf('\n') + 1);
     if (last.toStdString() != lastLine) {
         std::fprintf(stderr, "window: last line \"%s\"\n", last.toStdString().c_str());
         std::exit(1);
     }
+    return seconds;
 }
 
 double Seconds(const std::function<void()>& run) {
@@ -159,7 +166,7 @@ double Median(std::vector<double> values) {
 struct Row {
     const char* name;
     int repetitions;
-    std::function<void()> window;
+    std::function<double()> window;  // returns its own time
     std::function<void()> plain;
     double goal;
 };
@@ -174,7 +181,7 @@ void Measure(const Row& row, int scale) {
     row.window();  // warm-up
     row.plain();
     for (int i = 0; i < row.repetitions * scale; ++i) {
-        window.push_back(Seconds(row.window));
+        window.push_back(row.window());
         plain.push_back(Seconds(row.plain));
         ratios.push_back(window.back() / plain.back());
     }
@@ -231,19 +238,20 @@ int main(int argc, char** argv) {
         const Row rows[] = {
             {"firmware upgrade (1696 p)", 9 / paceCut,
              [&] {
-                 RunWindowCommand(form, &app::TForm1::Upgradefirmware1Click,
-                                  "Firmware upgrade success");
+                 return RunWindowCommand(form, &app::TForm1::Upgradefirmware1Click,
+                                         "Firmware upgrade success");
              },
              [&] { PlainUpgrade(file); }, paced ? 1.03 : 1.10},
             {"configuration write (64 p)", 31 / paceCut,
              [&] {
-                 RunWindowCommand(form, &app::TForm1::Writetodevice1Click, "Eeprom write success");
+                 return RunWindowCommand(form, &app::TForm1::Writetodevice1Click,
+                                         "Eeprom write success");
              },
              [] { PlainWrite(); }, paced ? 1.03 : 1.15},
             {"configuration read (64 p)", 31 / paceCut,
              [&] {
-                 RunWindowCommand(form, &app::TForm1::Readfromdevice1Click,
-                                  "Zeptu found, vid: Vid_0483, pid: A049");
+                 return RunWindowCommand(form, &app::TForm1::Readfromdevice1Click,
+                                         "Zeptu found, vid: Vid_0483, pid: A049");
              },
              [] { PlainRead(); }, paced ? 1.03 : 1.15},
         };
