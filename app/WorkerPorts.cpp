@@ -2,6 +2,7 @@
 #include "app/WorkerPorts.h"
 
 #include <QThread>
+#include <condition_variable>
 #include <utility>
 
 #include "app/QtProgressIndicator.h"
@@ -101,7 +102,22 @@ void PortEventQueue::CallOnOwnThread(const std::function<void()>& call) {
     if (QThread::currentThread() == thread()) {
         run();
     } else {
-        QMetaObject::invokeMethod(this, run, Qt::BlockingQueuedConnection);
+        // A plain mutex and condition rather than a blocking queued connection: the hand-over is
+        // then visible to the thread sanitizer, which does not see Qt's own synchronisation.
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                run();
+                const std::lock_guard lock(mutex);
+                done = true;
+                answered.notify_one();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock lock(mutex);
+        answered.wait(lock, [&done] { return done; });
     }
     if (failure) std::rethrow_exception(failure);
 }
