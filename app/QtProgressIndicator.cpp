@@ -24,7 +24,16 @@ void QtProgressIndicator::SetMax(int max) {
     Show();
 }
 
+void QtProgressIndicator::SetState(const ProgressState& state) {
+    m_state = state;
+    Show();
+}
+
 void QtProgressIndicator::Show() {
+    // QProgressBar::setValue repaints at once when the bar visibly moves; with updates held the
+    // change is only scheduled, and drawn with the rest of the window.
+    const bool updates = m_bar.updatesEnabled();
+    m_bar.setUpdatesEnabled(false);
     // QProgressBar shows an endless busy animation when its range is empty (an empty firmware
     // file gives 0..0); an empty range is shown as an empty bar instead.
     if (m_state.max > m_state.min) {
@@ -34,6 +43,7 @@ void QtProgressIndicator::Show() {
         m_bar.setRange(0, 1);
         m_bar.setValue(0);
     }
+    m_bar.setUpdatesEnabled(updates);
 }
 
 }  // namespace app

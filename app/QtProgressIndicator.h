@@ -10,7 +10,7 @@ namespace app {
 
 // Keeps Min, Max and Position as the transfers set them (ProgressState's rule) and shows them
 // on the bar. Use it on the bar's thread only. A change schedules a repaint; it is drawn when
-// the window's thread next handles its events.
+// the window's thread next handles its events (never at once, as QProgressBar::setValue would).
 class QtProgressIndicator final : public ports::ProgressIndicator {
   public:
     explicit QtProgressIndicator(QProgressBar& bar);
@@ -23,6 +23,9 @@ class QtProgressIndicator final : public ports::ProgressIndicator {
     int Min() const { return m_state.min; }
     int Max() const { return m_state.max; }
     const ProgressState& State() const { return m_state; }
+    // Shows `state` as it stands: the end of a run of SetPosition/SetMin/SetMax calls whose
+    // steps between need not be seen.
+    void SetState(const ProgressState& state);
 
   private:
     void Show();

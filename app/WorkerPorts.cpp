@@ -59,7 +59,10 @@ void PortEventQueue::Flush() {
 }
 
 void PortEventQueue::Apply(std::vector<Event>& events) {
-    // Runs of log lines go into the memo together; everything else keeps its place among them.
+    // Nothing is drawn while a batch is applied, so only where the bar ends matters: its steps are
+    // followed on a copy and shown once. Runs of log lines go into the memo together. Shown
+    // fields keep their place among the lines.
+    ProgressState bar = m_progress.State();
     const auto appendLines = [this] {
         m_log.AppendLines(m_lines);
         m_lines.clear();
@@ -67,26 +70,25 @@ void PortEventQueue::Apply(std::vector<Event>& events) {
     for (Event& event : events) {
         if (auto* line = std::get_if<LogLine>(&event)) {
             m_lines.push_back(std::move(line->text));
-            continue;
-        }
-        appendLines();
-        if (const auto* progress = std::get_if<Progress>(&event)) {
+        } else if (const auto* progress = std::get_if<Progress>(&event)) {
             switch (progress->call) {
                 case ProgressCall::Position:
-                    m_progress.SetPosition(progress->value);
+                    bar.SetPosition(progress->value);
                     break;
                 case ProgressCall::Min:
-                    m_progress.SetMin(progress->value);
+                    bar.SetMin(progress->value);
                     break;
                 case ProgressCall::Max:
-                    m_progress.SetMax(progress->value);
+                    bar.SetMax(progress->value);
                     break;
             }
         } else if (const auto* fields = std::get_if<Fields>(&event)) {
+            appendLines();
             if (m_showFields) m_showFields(fields->fields);
         }
     }
     appendLines();
+    if (!(bar == m_progress.State())) m_progress.SetState(bar);
 }
 
 void PortEventQueue::CallOnOwnThread(const std::function<void()>& call) {
