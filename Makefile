@@ -36,6 +36,7 @@ bench: build
 	build/bin/zeptu-bench
 	umockdev-wrapper build/bin/zeptu-transfer-bench
 	QT_QPA_PLATFORM=offscreen umockdev-wrapper build/bin/zeptu-window-bench
+	umockdev-wrapper build/bin/zeptu-cli-bench
 
 install: build
 	$(CMAKE) --install build

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class SilentDialogs final : public ports::Dialogs {
   public:
     void InformationBox(std::string_view, std::string_view) override {}
