@@ -1,0 +1,22 @@
+# The target zeptu_hidapi: the hidapi library that device/hidapi builds on.
+#
+# Linux: Debian's libhidapi-dev, hidraw backend (pkg-config hidapi-hidraw).
+# Windows: hidapi's Windows backend, windows/hid.c from ZEPTU_HIDAPI_WINDOWS_SOURCE (Debian's
+# hidapi source package, unpacked by scripts/fetch-hidapi-source), built here as a static
+# library. It loads hid.dll and cfgmgr32.dll itself at run time, so it links nothing else.
+if(WIN32)
+    if(NOT EXISTS "${ZEPTU_HIDAPI_WINDOWS_SOURCE}/windows/hid.c")
+        message(FATAL_ERROR "ZEPTU_HIDAPI_WINDOWS_SOURCE must name an unpacked hidapi source "
+                            "(with windows/hid.c); scripts/fetch-hidapi-source fetches one")
+    endif()
+    enable_language(C)
+    add_library(zeptu_hidapi STATIC ${ZEPTU_HIDAPI_WINDOWS_SOURCE}/windows/hid.c)
+    target_include_directories(zeptu_hidapi SYSTEM PUBLIC ${ZEPTU_HIDAPI_WINDOWS_SOURCE}/hidapi
+                                                          ${ZEPTU_HIDAPI_WINDOWS_SOURCE}/windows)
+    # Not our code: its own warnings are not ours to mend.
+    target_compile_options(zeptu_hidapi PRIVATE -w)
+else()
+    pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET hidapi-hidraw)
+    add_library(zeptu_hidapi INTERFACE)
+    target_link_libraries(zeptu_hidapi INTERFACE PkgConfig::HIDAPI)
+endif()
