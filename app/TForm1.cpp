@@ -24,14 +24,10 @@
 #include "app/QtDialogs.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
-#include "app/StandardErrorText.h"
 #include "app/TypingLimit.h"
-#include "config/ConfigBuilder.h"
-#include "config/ConfigImage.h"
-#include "config/ConfigView.h"
+#include "commands/Commands.h"
+#include "commands/StandardErrorText.h"
 #include "config/VendorDefaults.h"
-#include "config/transfer/ConfigTransfer.h"
-#include "device/ReportExchange.h"
 #include "zeptu/Version.h"
 
 namespace app {
@@ -80,7 +76,7 @@ void PlaceWrappedLabel(QLabel& label, int left, int top, int width, int height) 
 }  // namespace
 
 TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::Dialogs* dialogs)
-    : m_clock(clock) {
+    : m_clock(clock), m_backend(backend) {
     setObjectName("Form1");
     setWindowTitle(QString("Zeptu configurator v") + Text(zeptu::kVersion));
     setFont(WindowFont());
@@ -138,7 +134,6 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
     m_dialogs = dialogs;
     m_log = std::make_unique<QtStatusLog>(*m_memo1);
     m_progress = std::make_unique<QtProgressIndicator>(*m_progressBar1);
-    m_link = std::make_unique<device::Connection>(backend, *m_log);
 
     // Without a frame the outer size is the widget's size; FitOuterSize() corrects it once the
     // window manager has put a frame around the window.
@@ -388,57 +383,24 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::Writetodevice1Click() {
-    RunCommand([this] {
-        if (!config::BuildConfigImage(TakeFormFields(), config::ConfigWriteImage, m_clock,
-                                      *m_dialogs)) {
-            return;
-        }
-        if (m_link->OpenDevice()) {
-            config::WriteConfigImage(*m_link, config::ConfigWriteImage, *m_log, *m_progress);
-        }
-        m_link->CloseDevice();
+    RunCommand([this](const commands::CommandContext& context) {
+        commands::WriteConfiguration(context, TakeFormFields());
     });
 }
 
 void TForm1::Readfromdevice1Click() {
-    RunCommand([this] {
-        config::ConfigReadImage.fill(0);
-        if (!m_link->OpenDevice()) {
-            m_link->CloseDevice();
-            return;
-        }
-        const int pagesRead =
-            config::ReadConfigImage(*m_link, config::ConfigReadImage, *m_log, *m_progress);
-        m_link->CloseDevice();
-
-        // A read that stopped before every page carrying fields arrived leaves zeros in their
-        // place, and an all-zero image even passes the checksum: never show such an image.
-        if (pagesRead < kPagesCarryingFields) {
-            m_log->Append("Eeprom read incomplete. Please reload configuration.");
-        } else {
-            config::FormFields fields = TakeFormFields();
-            if (config::ShowConfigImage(config::ConfigReadImage, fields)) {
-                ApplyFormFields(fields);
-                m_log->Append("Eeprom read success.");
-            } else {
-                m_log->Append("Eeprom checksum error. Please reload configuration.");
-            }
-        }
-
-        if (m_link->OpenDevice()) device::QueryFirmwareVersion(*m_link, *m_dialogs);
-        m_link->CloseDevice();
+    RunCommand([this](const commands::CommandContext& context) {
+        commands::ReadConfiguration(
+            context, TakeFormFields(),
+            [this](const config::FormFields& shown) { ApplyFormFields(shown); });
     });
 }
 
 void TForm1::Upgradefirmware1Click() {
-    RunCommand([this] {
-        if (!m_link->OpenDevice()) return;
-        m_firmware.UpgradeFirmware(*m_link, *m_dialogs, *m_log, *m_progress);
-        m_link->CloseDevice();
-    });
+    RunCommand([](const commands::CommandContext& context) { commands::UpgradeFirmware(context); });
 }
 
-void TForm1::RunCommand(const std::function<void()>& command) {
+void TForm1::RunCommand(const std::function<void(const commands::CommandContext&)>& command) {
     if (m_commandRunning) return;
     m_commandRunning = true;
     const QPointer<QWidget> focus = QApplication::focusWidget();
@@ -446,16 +408,15 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
     std::optional<std::string> error;
     try {
-        command();
+        command(commands::CommandContext{m_backend, m_clock, *m_log, *m_progress, *m_dialogs});
     } catch (const std::exception& exception) {
         error = exception.what();
     } catch (...) {
         error = std::string();
     }
-    m_link->CloseDevice();
     if (error.has_value()) {
         try {
-            m_dialogs->ErrorBox(StandardErrorText(*error));
+            m_dialogs->ErrorBox(commands::StandardErrorText(*error));
         } catch (...) {
             // Nothing is left to tell the user with; the command has ended either way.
         }

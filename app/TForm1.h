@@ -7,11 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "commands/Commands.h"
 #include "config/Clock.h"
 #include "config/FormFields.h"
-#include "device/Connection.h"
 #include "device/HidBackend.h"
-#include "firmware/FirmwareUpgrade.h"
 #include "ports/Dialogs.h"
 
 class QAction;
@@ -39,8 +38,6 @@ class TForm1 final : public QMainWindow {
     static constexpr int kOuterHeight = 443;
     static constexpr int kLeft = 757;
     static constexpr int kTop = 164;
-    // A read that delivered fewer pages than this lacks some of the fields' bytes.
-    static constexpr int kPagesCarryingFields = 7;
 
     // Builds every control with its default, selects the first item of both combo boxes and
     // fills the date and time fields from `clock` (UTC). `clock` and `backend` must outlive the
@@ -65,16 +62,10 @@ class TForm1 final : public QMainWindow {
     bool CommandRunning() const { return m_commandRunning; }
 
   public slots:
-    // "Write to device": BuildConfigImage, OpenDevice, WriteConfigImage when it was opened,
-    // CloseDevice. A conversion error ends the command and shows the standard error display.
+    // The three menu commands: each runs its command of the command layer (commands/) with the
+    // window closed to input; a read shows the fields it read.
     void Writetodevice1Click();
-    // "Read from device": clears ConfigReadImage, OpenDevice (ends after CloseDevice when it
-    // fails), ReadConfigImage, CloseDevice; then the checksum verdict (or, when fewer than
-    // kPagesCarryingFields pages arrived, "Eeprom read incomplete. Please reload
-    // configuration." with every field untouched); then OpenDevice, QueryFirmwareVersion,
-    // CloseDevice.
     void Readfromdevice1Click();
-    // "Upgrade firmware": OpenDevice (ends when it fails), UpgradeFirmware, CloseDevice.
     void Upgradefirmware1Click();
     // Disables Edit13..Edit17 while CheckBox1 is checked, enables them otherwise; texts stay.
     void CheckBox1Click();
@@ -104,12 +95,13 @@ class TForm1 final : public QMainWindow {
     // Runs one command with the window closed to input; refuses to start while one runs.
     // Closes the device afterwards whatever happened, and shows an escaping exception in the
     // standard error display.
-    void RunCommand(const std::function<void()>& command);
+    void RunCommand(const std::function<void(const commands::CommandContext&)>& command);
     void SetInputBlocked(bool blocked);
     void FitOuterSize();
     void PlaceProgressBar();
 
     const config::Clock& m_clock;
+    device::HidBackend& m_backend;
 
     QTabWidget* m_pageControl1 = nullptr;
     QPlainTextEdit* m_memo1 = nullptr;
@@ -128,8 +120,6 @@ class TForm1 final : public QMainWindow {
     ports::Dialogs* m_dialogs = nullptr;
     std::unique_ptr<QtStatusLog> m_log;
     std::unique_ptr<QtProgressIndicator> m_progress;
-    std::unique_ptr<device::Connection> m_link;
-    firmware::FirmwareUpgrade m_firmware;
 
     bool m_commandRunning = false;
     bool m_closePending = false;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/QtDialogs.h"
-#include "app/StandardErrorText.h"
+#include "commands/StandardErrorText.h"
 #include "app/TForm1.h"
 #include "config/Clock.h"
 #include "device/hidapi/HidapiBackend.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     if (failed) {
         try {
-            app::QtDialogs(nullptr).ErrorBox(app::StandardErrorText(failure));
+            app::QtDialogs(nullptr).ErrorBox(commands::StandardErrorText(failure));
         } catch (...) {
             // Nothing is left to tell the user with.
         }

@@ -42,10 +42,15 @@ enum class Outcome {
 struct WriteResult {
     Outcome outcome = Outcome::Refused;
     std::uint32_t pagesDone = 0;  // pages the device acknowledged
-    config::ConfigImage image{};  // the image sent (or built, when refused later)
 };
 
+// The image read holds passwords: it is wiped when the result ends.
 struct ReadResult {
+    ReadResult() = default;
+    ReadResult(const ReadResult&) = default;
+    ReadResult& operator=(const ReadResult&) = default;
+    ~ReadResult();
+
     Outcome outcome = Outcome::NoDevice;
     std::uint32_t pagesRead = 0;
     config::ConfigImage image{};               // what arrived; zeros from the failed page on
@@ -75,7 +80,7 @@ using ShowFields = std::function<void(const config::FormFields&)>;
 
 // "Write to device": packs `fields` (BuildConfigImage; a bad field's box, or the standard error
 // display for a text that is no integer, ends it as Refused with nothing logged), opens the
-// device and writes the 64 pages.
+// device and writes the 64 pages. The packed image is wiped when the command ends.
 WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields);
 
 // Writes a ready image (e.g. from a file) as "Write to device" writes a packed one.
@@ -94,8 +99,9 @@ ReadResult ReadConfiguration(const CommandContext& context, const config::FormFi
 // sends it.
 UpgradeResult UpgradeFirmware(const CommandContext& context);
 
-// Reads the 64 pages back and compares them with `written`; logs "Verify error: page n/64 differs"
-// for the first page that differs, "Verify success" when all match.
+// Opens the device, reads the 64 pages back ("Page read: " lines, as a read) and compares them
+// with `written`. Logs "Verify error: page <n>/64 differs from what was written" for the first
+// page that differs (n from 1), else "Verify success" when all 64 arrived and match.
 VerifyResult VerifyConfiguration(const CommandContext& context, const config::ConfigImage& written);
 
 // Opens the device and asks for its firmware version (shown in the plain box).

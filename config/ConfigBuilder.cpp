@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "config/ConfigFields.h"
+#include "config/FieldMessages.h"
 #include "config/IntegerConversion.h"
 #include "config/Latin1Text.h"
 #include "config/StampGenerator.h"
@@ -65,7 +66,7 @@ class Builder {
             if (!Pack(field)) return false;
         }
         StoreLittleEndian(m_image, 2, 2, ConfigStampFor(m_now));
-        StoreLittleEndian(m_image, 0, 2, ComputeChecksum(m_image));
+        SealChecksum(m_image);
         return true;
     }
 
@@ -111,14 +112,14 @@ class Builder {
     bool PackNumber(const ConfigField& field, int control, std::size_t offset, std::size_t width) {
         const std::int32_t value = StrToInt(m_fields.Edit(control));
         StoreLittleEndian(m_image, offset, width, static_cast<std::uint32_t>(value));
-        if (value > field.max || value < field.min) return Fail(field.message);
+        if (value > field.max || value < field.min) return Fail(FieldMessage(field));
         return true;
     }
 
     bool PackText(const ConfigField& field) {
         const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
-        if (!bytes) return Fail(field.message);
-        if (bytes->size() > field.width - 1) return Fail(field.tooLongMessage);
+        if (!bytes) return Fail(FieldMessage(field));
+        if (bytes->size() > field.width - 1) return Fail(TooLongMessage(field));
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
         if (field.kind == FieldKind::Comment) {
@@ -126,7 +127,7 @@ class Builder {
                 const auto byte = static_cast<unsigned char>(c);
                 return byte >= 32 && byte <= 126;
             });
-            if (!allPrintable) return Fail(field.message);
+            if (!allPrintable) return Fail(FieldMessage(field));
         }
         return true;
     }
@@ -134,7 +135,7 @@ class Builder {
     // Written only when the whole text matches.
     bool PackPosition(const ConfigField& field) {
         const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
-        if (!bytes || !MatchesPosition(field, *bytes)) return Fail(field.message);
+        if (!bytes || !MatchesPosition(field, *bytes)) return Fail(FieldMessage(field));
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
         return true;

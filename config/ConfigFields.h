@@ -40,11 +40,10 @@ struct ConfigField {
     ClockPart clockPart = ClockPart::None;
     std::string_view pattern{};      // Position: '#' is a decimal digit, any other char literal
     std::string_view hemispheres{};  // Position: the letters allowed as the last character
+    std::string_view example{};      // Position: a valid value, quoted in the syntax message
     std::string_view page{};         // the window page, as in the messages
     std::string_view caption{};      // the field's name in the messages
-    std::string_view message{};      // range/syntax/forbidden-characters message (shown in a box)
-    std::string_view tooLongMessage{};  // Text/Comment: a text with more than width - 1 chars
-    bool shown = false;                 // put back into the window when an image is read
+    bool shown = false;              // put back into the window when an image is read
 };
 
 // Number of window controls that feed `field`.
@@ -79,7 +78,6 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device IP",
-                .message = "(Device setup) Device IP - range error (0 - 255).",
                 .shown = true},
     ConfigField{.name = "DeviceNetmask",
                 .offset = 10,
@@ -90,7 +88,6 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device netmask",
-                .message = "(Device setup) Device netmask - range error (0 - 255).",
                 .shown = true},
     ConfigField{.name = "DeviceGateway",
                 .offset = 14,
@@ -101,63 +98,67 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device gateway",
-                .message = "(Device setup) Device gateway - range error (0 - 255).",
                 .shown = true},
-    ConfigField{.name = "Year",
-                .offset = 18,
-                .width = 2,
-                .kind = FieldKind::Number,
-                .control = 13,
-                .min = 2011,
-                .max = 2100,
-                .clockPart = ClockPart::Year,
-                .page = "Date/time setup",
-                .caption = "Year",
-                .message = "(Date/time setup) Year - range error (2011 - 2100)."},
-    ConfigField{.name = "Month",
-                .offset = 20,
-                .width = 1,
-                .kind = FieldKind::Number,
-                .control = 14,
-                .min = 1,
-                .max = 12,
-                .clockPart = ClockPart::Month,
-                .page = "Date/time setup",
-                .caption = "Month",
-                .message = "(Date/time setup) Month - range error (1 - 12)."},
-    ConfigField{.name = "Day",
-                .offset = 21,
-                .width = 1,
-                .kind = FieldKind::Number,
-                .control = 15,
-                .min = 1,
-                .max = 31,
-                .clockPart = ClockPart::Day,
-                .page = "Date/time setup",
-                .caption = "Day",
-                .message = "(Date/time setup) Day - range error (1 - 31)."},
-    ConfigField{.name = "Hour",
-                .offset = 22,
-                .width = 1,
-                .kind = FieldKind::Number,
-                .control = 16,
-                .min = 0,
-                .max = 23,
-                .clockPart = ClockPart::Hour,
-                .page = "Date/time setup",
-                .caption = "Hour",
-                .message = "(Date/time setup) Hour - range error (0 - 23)."},
-    ConfigField{.name = "Minute",
-                .offset = 23,
-                .width = 1,
-                .kind = FieldKind::Number,
-                .control = 17,
-                .min = 0,
-                .max = 59,
-                .clockPart = ClockPart::Minute,
-                .page = "Date/time setup",
-                .caption = "Min",
-                .message = "(Date/time setup) Min - range error (0 - 59)."},
+    ConfigField{
+        .name = "Year",
+        .offset = 18,
+        .width = 2,
+        .kind = FieldKind::Number,
+        .control = 13,
+        .min = 2011,
+        .max = 2100,
+        .clockPart = ClockPart::Year,
+        .page = "Date/time setup",
+        .caption = "Year",
+    },
+    ConfigField{
+        .name = "Month",
+        .offset = 20,
+        .width = 1,
+        .kind = FieldKind::Number,
+        .control = 14,
+        .min = 1,
+        .max = 12,
+        .clockPart = ClockPart::Month,
+        .page = "Date/time setup",
+        .caption = "Month",
+    },
+    ConfigField{
+        .name = "Day",
+        .offset = 21,
+        .width = 1,
+        .kind = FieldKind::Number,
+        .control = 15,
+        .min = 1,
+        .max = 31,
+        .clockPart = ClockPart::Day,
+        .page = "Date/time setup",
+        .caption = "Day",
+    },
+    ConfigField{
+        .name = "Hour",
+        .offset = 22,
+        .width = 1,
+        .kind = FieldKind::Number,
+        .control = 16,
+        .min = 0,
+        .max = 23,
+        .clockPart = ClockPart::Hour,
+        .page = "Date/time setup",
+        .caption = "Hour",
+    },
+    ConfigField{
+        .name = "Minute",
+        .offset = 23,
+        .width = 1,
+        .kind = FieldKind::Number,
+        .control = 17,
+        .min = 0,
+        .max = 59,
+        .clockPart = ClockPart::Minute,
+        .page = "Date/time setup",
+        .caption = "Min",
+    },
     ConfigField{.name = "WuStationId",
                 .offset = 24,
                 .width = 25,
@@ -165,8 +166,6 @@ inline constexpr std::array kConfigFields = {
                 .control = 18,
                 .page = "WeatherUnderground",
                 .caption = "Station ID",
-                .message = "(WeatherUnderground) Station ID - forbidden characters.",
-                .tooLongMessage = "(WeatherUnderground) Station ID - too long (max 24 characters).",
                 .shown = true},
     ConfigField{.name = "WuPassword",
                 .offset = 49,
@@ -175,8 +174,6 @@ inline constexpr std::array kConfigFields = {
                 .control = 19,
                 .page = "WeatherUnderground",
                 .caption = "Password",
-                .message = "(WeatherUnderground) Password - forbidden characters.",
-                .tooLongMessage = "(WeatherUnderground) Password - too long (max 24 characters).",
                 .shown = true},
     ConfigField{.name = "WuServerIp",
                 .offset = 74,
@@ -187,7 +184,6 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "WeatherUnderground",
                 .caption = "Server IP",
-                .message = "(WeatherUnderground) Server IP - range error (0 - 255).",
                 .shown = true},
     ConfigField{.name = "WuSendRate",
                 .offset = 78,
@@ -198,7 +194,6 @@ inline constexpr std::array kConfigFields = {
                 .max = 60,
                 .page = "WeatherUnderground",
                 .caption = "Weather send rate",
-                .message = "(WeatherUnderground) Weather send rate - range error (1 - 60).",
                 .shown = true},
     ConfigField{.name = "Reserved79", .offset = 79, .width = 1, .kind = FieldKind::Reserved},
     ConfigField{.name = "AprsUsername",
@@ -208,8 +203,6 @@ inline constexpr std::array kConfigFields = {
                 .control = 24,
                 .page = "APRS-IS",
                 .caption = "Username",
-                .message = "(APRS-IS) Username - forbidden characters.",
-                .tooLongMessage = "(APRS-IS) Username - too long (max 16 characters).",
                 .shown = true},
     ConfigField{.name = "AprsPassword",
                 .offset = 97,
@@ -218,8 +211,6 @@ inline constexpr std::array kConfigFields = {
                 .control = 25,
                 .page = "APRS-IS",
                 .caption = "Password",
-                .message = "(APRS-IS) Password - forbidden characters.",
-                .tooLongMessage = "(APRS-IS) Password - too long (max 16 characters).",
                 .shown = true},
     ConfigField{.name = "AprsServer1Ip",
                 .offset = 114,
@@ -231,7 +222,6 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 1,
                 .page = "APRS-IS",
                 .caption = "Server IP1",
-                .message = "(APRS-IS) Server IP1 - range error (0 - 255).",
                 .shown = true},
     ConfigField{.name = "AprsServer1Port",
                 .offset = 118,
@@ -243,7 +233,6 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 1,
                 .page = "APRS-IS",
                 .caption = "Server Port 1",
-                .message = "(APRS-IS) Server Port 1 - range error (0 - 65535).",
                 .shown = true},
     ConfigField{.name = "AprsServer2Ip",
                 .offset = 120,
@@ -255,7 +244,6 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 2,
                 .page = "APRS-IS",
                 .caption = "Server IP2",
-                .message = "(APRS-IS) Server IP2 - range error (0 - 255).",
                 .shown = true},
     ConfigField{.name = "AprsServer2Port",
                 .offset = 124,
@@ -267,7 +255,6 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 2,
                 .page = "APRS-IS",
                 .caption = "Server Port 2",
-                .message = "(APRS-IS) Server Port 2 - range error (0 - 65535).",
                 .shown = true},
     ConfigField{.name = "AprsServer3Ip",
                 .offset = 126,
@@ -279,7 +266,6 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 3,
                 .page = "APRS-IS",
                 .caption = "Server IP3",
-                .message = "(APRS-IS) Server IP3 - range error (0 - 255).",
                 .shown = true},
     ConfigField{.name = "AprsServer3Port",
                 .offset = 130,
@@ -291,7 +277,6 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 3,
                 .page = "APRS-IS",
                 .caption = "Server Port 3",
-                .message = "(APRS-IS) Server Port 3 - range error (0 - 65535).",
                 .shown = true},
     ConfigField{.name = "AprsLatitude",
                 .offset = 132,
@@ -300,9 +285,9 @@ inline constexpr std::array kConfigFields = {
                 .control = 41,
                 .pattern = "####.##",
                 .hemispheres = "NS",
+                .example = "5221.60N",
                 .page = "APRS-IS",
                 .caption = "Latitude",
-                .message = "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 .shown = true},
     ConfigField{.name = "AprsLongitude",
                 .offset = 141,
@@ -311,9 +296,9 @@ inline constexpr std::array kConfigFields = {
                 .control = 42,
                 .pattern = "#####.##",
                 .hemispheres = "EW",
+                .example = "01653.63E",
                 .page = "APRS-IS",
                 .caption = "Longitude",
-                .message = "(APRS-IS) Longitude - syntax error (ex. 01653.63E).",
                 .shown = true},
     ConfigField{.name = "AprsComment",
                 .offset = 151,
@@ -322,8 +307,6 @@ inline constexpr std::array kConfigFields = {
                 .control = 43,
                 .page = "APRS-IS",
                 .caption = "Comment",
-                .message = "(APRS-IS) Comment - forbidden characters.",
-                .tooLongMessage = "(APRS-IS) Comment - too long (max 64 characters).",
                 .shown = true},
     ConfigField{.name = "AprsSendRate",
                 .offset = 216,
@@ -334,35 +317,30 @@ inline constexpr std::array kConfigFields = {
                 .max = 60,
                 .page = "APRS-IS",
                 .caption = "Weather send rate",
-                .message = "(APRS-IS) Weather send rate - range error (1 - 60).",
                 .shown = true},
     ConfigField{.name = "Reserved217", .offset = 217, .width = 1831, .kind = FieldKind::Reserved},
 };
 
-namespace detail {
-
-// Every message names its field as "(<page>) <caption> - ...".
-constexpr bool NamesField(const ConfigField& field, std::string_view message) {
-    if (message.empty()) return true;
-    if (!message.starts_with('(')) return false;
-    message.remove_prefix(1);
-    if (!message.starts_with(field.page)) return false;
-    message.remove_prefix(field.page.size());
-    if (!message.starts_with(") ")) return false;
-    message.remove_prefix(2);
-    if (!message.starts_with(field.caption)) return false;
-    message.remove_prefix(field.caption.size());
-    return message.starts_with(" - ");
+// The number of leading EEPROM pages that hold every field; the pages after them are reserved.
+// A read that stopped before this many pages arrived lacks some field's bytes.
+constexpr std::size_t PagesCarryingFields() {
+    std::size_t end = 0;
+    for (const ConfigField& field : kConfigFields) {
+        if (field.kind != FieldKind::Reserved) end = field.offset + field.width;
+    }
+    return (end + kPageSize - 1) / kPageSize;
 }
+
+namespace detail {
 
 constexpr bool TableIsSound() {
     std::size_t next = 0;
     for (const ConfigField& field : kConfigFields) {
         if (field.offset != next || field.width == 0) return false;  // no gap, no overlap
         next = field.offset + field.width;
-        if (!NamesField(field, field.message) || !NamesField(field, field.tooLongMessage)) {
-            return false;
-        }
+        // Every field that can be refused is named in its message by page and caption.
+        const bool refusable = field.control != 0 && field.kind != FieldKind::ItemIndex;
+        if (refusable && (field.page.empty() || field.caption.empty())) return false;
         if (field.kind == FieldKind::Position &&
             field.width != field.pattern.size() + 2) {  // pattern, hemisphere, zero byte
             return false;

@@ -1,10 +1,7 @@
-// The program-wide configuration images and the checksum rule.
+// The configuration image's checksum rule and its little-endian numbers.
 #include "config/ConfigImage.h"
 
 namespace config {
-
-ConfigImage ConfigWriteImage{};
-ConfigImage ConfigReadImage{};
 
 std::uint16_t ComputeChecksum(const ConfigImage& image) {
     std::uint32_t sum = 0;
@@ -12,6 +9,10 @@ std::uint16_t ComputeChecksum(const ConfigImage& image) {
         sum += image[offset];
     }
     return static_cast<std::uint16_t>(sum & 0xFFFFu);
+}
+
+void SealChecksum(ConfigImage& image) {
+    StoreLittleEndian(image, 0, 2, ComputeChecksum(image));
 }
 
 bool ChecksumValid(const ConfigImage& image) {

@@ -18,12 +18,11 @@ inline constexpr std::size_t kChecksumLast = 214;
 
 using ConfigImage = std::array<std::uint8_t, kImageSize>;
 
-// The two program-wide images: packed for writing, and filled by a read.
-extern ConfigImage ConfigWriteImage;
-extern ConfigImage ConfigReadImage;
-
 // 16-bit sum of the unsigned bytes at offsets 2 to 214 inclusive.
 std::uint16_t ComputeChecksum(const ConfigImage& image);
+
+// Stores ComputeChecksum(image) little-endian at offset 0.
+void SealChecksum(ConfigImage& image);
 
 // True when the little-endian word at offset 0 equals ComputeChecksum(image).
 bool ChecksumValid(const ConfigImage& image);

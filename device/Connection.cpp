@@ -26,7 +26,8 @@ bool Connection::OpenDevice() {
     const HidDeviceInfo* zeptu = nullptr;
     if (devices) {
         for (const HidDeviceInfo& info : *devices) {
-            if (MatchesZeptu(info.hardwareId)) {
+            if (MatchesZeptu(info.hardwareId) &&
+                (m_devicePath.empty() || info.path == m_devicePath)) {
                 zeptu = &info;
                 break;
             }

@@ -64,12 +64,13 @@ std::string FormatFirmwareVersion(std::uint32_t hundredths) {
     return "Firmware version: " + std::string(number, result.ptr);
 }
 
-bool QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs) {
+std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs) {
     Report reply{};
-    if (!Transfer(link, BuildVersionRequest(), reply)) return false;
-    if (!ReplyEchoes(reply, kCmdFirmwareVersion)) return false;
-    dialogs.PlainBox(FormatFirmwareVersion(ReplyVersion(reply)));
-    return true;
+    if (!Transfer(link, BuildVersionRequest(), reply)) return std::nullopt;
+    if (!ReplyEchoes(reply, kCmdFirmwareVersion)) return std::nullopt;
+    const std::uint32_t version = ReplyVersion(reply);
+    dialogs.PlainBox(FormatFirmwareVersion(version));
+    return version;
 }
 
 }  // namespace device

@@ -10,16 +10,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "device/Connection.h"
+#include "device/Report.h"
 #include "ports/Dialogs.h"
 
 namespace device {
 
 inline constexpr int kReplyTimeoutMs = 1000;
-inline constexpr std::size_t kPageDataSize = 32;
+inline constexpr std::size_t kPageDataSize = kReportPageSize;
 
 using PageData = std::span<const std::uint8_t, kPageDataSize>;
 using PageBuffer = std::span<std::uint8_t, kPageDataSize>;
@@ -39,9 +41,9 @@ bool WriteEepromPage(Connection& link, PageData data, std::uint16_t page);
 bool ReadEepromPage(Connection& link, PageBuffer destination, std::uint16_t page);
 
 // Command 0xFB. When a reply with the right echo arrived, shows FormatFirmwareVersion of its
-// bytes 2..5 (32-bit, in hundredths) in a plain box (dialogs.PlainBox) and returns true after
-// the box was closed. Shows nothing on failure.
-bool QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs);
+// bytes 2..5 (32-bit, in hundredths) in a plain box (dialogs.PlainBox) and returns that number
+// after the box was closed. Shows nothing and returns nothing on failure.
+std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs);
 
 // "Firmware version: " followed by hundredths / 100 with two decimals, independent of the C
 // locale: 103 -> "Firmware version: 1.03", 0xFFFFFFFF -> "Firmware version: 42949672.95".

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "device/PagedTransfer.h"
+#include "device/Pages.h"
 #include "device/ReportExchange.h"
 
 namespace firmware {
 
 namespace {
-
-constexpr std::uint32_t kPageSize = 32;
 
 constexpr device::PagedTransferTexts kUpgradeTexts{
     "Page written: ", "Page write error: ", "Firmware upgrade success"};
@@ -35,45 +34,49 @@ std::uint32_t FileSize(std::FILE* file) {
 
 }  // namespace
 
-void FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
-                                      ports::StatusLog& log, ports::ProgressIndicator& progress) {
+UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
+                                                ports::StatusLog& log,
+                                                ports::ProgressIndicator& progress) {
+    using Kind = UpgradeOutcome::Kind;
     const std::optional<std::string> path = dialogs.OpenFileDialog();
     if (!path) {
-        return;
+        return {Kind::Cancelled};
     }
-    FirmwareFile = std::fopen(path->c_str(), "rb");
-    if (FirmwareFile == nullptr) {
+    m_firmwareFile = std::fopen(path->c_str(), "rb");
+    if (m_firmwareFile == nullptr) {
         dialogs.InformationBox("File open error.", "File open error");
-        return;
+        return {Kind::Refused};
     }
     const bool accepted = ReadFirmwareFile(dialogs);
-    std::fclose(FirmwareFile);
-    FirmwareFile = nullptr;
+    std::fclose(m_firmwareFile);
+    m_firmwareFile = nullptr;
     if (!accepted) {
-        return;
+        return {Kind::Refused};
     }
 
-    FirmwarePageCount = FirmwareSize / kPageSize + (FirmwareSize % kPageSize != 0 ? 1 : 0);
-    device::RunPagedTransfer(
-        FirmwarePageCount, kUpgradeTexts, log, progress, [&](std::uint32_t page) {
-            const device::PageData data(FirmwareBuffer.data() + page * kPageSize, kPageSize);
-            return device::SendFirmwarePage(link, data, static_cast<std::uint16_t>(page));
+    const device::Pages pages(m_firmwareSize);
+    m_firmwarePageCount = pages.Count();
+    const std::uint32_t pagesDone = device::RunPagedTransfer(
+        m_firmwarePageCount, kUpgradeTexts, log, progress, [&](std::uint32_t page) {
+            return device::SendFirmwarePage(link, pages.Get(m_firmwareBuffer, page),
+                                            static_cast<std::uint16_t>(page));
         });
+    return {Kind::Sent, pagesDone, m_firmwarePageCount};
 }
 
 bool FirmwareUpgrade::ReadFirmwareFile(ports::Dialogs& dialogs) {
-    FirmwareSize = FileSize(FirmwareFile);
-    if (FirmwareSize > kFirmwareBufferSize) {
+    m_firmwareSize = FileSize(m_firmwareFile);
+    if (m_firmwareSize > kFirmwareBufferSize) {
         dialogs.InformationBox("Firmware file error.", "File to long.");
         return false;
     }
     // The last page is sent whole: bytes beyond the end of this file must not carry what an
     // earlier, longer file left in the buffer.
-    FirmwareBuffer.fill(0);
+    m_firmwareBuffer.fill(0);
     // A file whose content is shorter than its size (it shrank, or a special file) would
     // otherwise be sent with zeros in place of the missing bytes.
-    if (std::fseek(FirmwareFile, 0, SEEK_SET) != 0 ||
-        std::fread(FirmwareBuffer.data(), 1, FirmwareSize, FirmwareFile) != FirmwareSize) {
+    if (std::fseek(m_firmwareFile, 0, SEEK_SET) != 0 ||
+        std::fread(m_firmwareBuffer.data(), 1, m_firmwareSize, m_firmwareFile) != m_firmwareSize) {
         dialogs.InformationBox("File read error.", "File read error");
         return false;
     }

@@ -14,6 +14,18 @@ namespace firmware {
 
 inline constexpr std::uint32_t kFirmwareBufferSize = 54272;  // 1696 pages of 32 bytes
 
+// How an upgrade ended.
+struct UpgradeOutcome {
+    enum class Kind {
+        Cancelled,  // the dialog was cancelled
+        Refused,    // the file was refused with a box; nothing was sent
+        Sent,       // the transfer ran: pagesDone == pageCount when every page went through
+    };
+    Kind kind = Kind::Cancelled;
+    std::uint32_t pagesDone = 0;
+    std::uint32_t pageCount = 0;
+};
+
 class FirmwareUpgrade {
   public:
     // Shows the open-file dialog, reads the chosen file into FirmwareBuffer and sends it with
@@ -32,18 +44,27 @@ class FirmwareUpgrade {
     //    "Firmware upgrade success" after the last page; the progress indicator as in
     //    device::RunPagedTransfer. An empty file sends nothing and logs success at once.
     // The file is closed before any page is sent.
-    void UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs, ports::StatusLog& log,
-                         ports::ProgressIndicator& progress);
+    UpgradeOutcome UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
+                                   ports::StatusLog& log, ports::ProgressIndicator& progress);
 
-    std::FILE* FirmwareFile = nullptr;  // open only while UpgradeFirmware reads it
-    std::uint32_t FirmwareSize = 0;
-    std::uint32_t FirmwarePageCount = 0;
-    std::array<std::uint8_t, kFirmwareBufferSize> FirmwareBuffer{};
+    // What the last upgrade that got that far read: the file's size, its page count and content.
+    std::uint32_t FirmwareSize() const { return m_firmwareSize; }
+    std::uint32_t FirmwarePageCount() const { return m_firmwarePageCount; }
+    const std::array<std::uint8_t, kFirmwareBufferSize>& FirmwareBuffer() const {
+        return m_firmwareBuffer;
+    }
+    // True while UpgradeFirmware holds the file open (never between calls).
+    bool FirmwareFileOpen() const { return m_firmwareFile != nullptr; }
 
   private:
     // Sizes and reads the open FirmwareFile into FirmwareBuffer; shows the box of the first
     // problem and returns false when the file is refused. Leaves the file open.
     bool ReadFirmwareFile(ports::Dialogs& dialogs);
+
+    std::FILE* m_firmwareFile = nullptr;
+    std::uint32_t m_firmwareSize = 0;
+    std::uint32_t m_firmwarePageCount = 0;
+    std::array<std::uint8_t, kFirmwareBufferSize> m_firmwareBuffer{};
 };
 
 }  // namespace firmware

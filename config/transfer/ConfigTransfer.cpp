@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "device/PagedTransfer.h"
+#include "device/Pages.h"
 #include "device/ReportExchange.h"
 
 namespace config {
@@ -15,26 +16,30 @@ constexpr device::PagedTransferTexts kWriteTexts{
 // A read ends without a line of its own: the checksum test of the image gives the verdict.
 constexpr device::PagedTransferTexts kReadTexts{"Page read: ", "Page read error: ", ""};
 
-constexpr auto kImagePages = static_cast<std::uint32_t>(kPageCount);
+constexpr device::Pages kImagePages{kImageSize};
 
 }  // namespace
 
-void WriteConfigImage(device::Connection& link, const ConfigImage& image, ports::StatusLog& log,
-                      ports::ProgressIndicator& progress) {
-    device::RunPagedTransfer(kImagePages, kWriteTexts, log, progress, [&](std::uint32_t page) {
-        const device::PageData data(image.data() + page * kPageSize, kPageSize);
-        return device::WriteEepromPage(link, data, static_cast<std::uint16_t>(page));
-    });
+std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& image,
+                               ports::StatusLog& log, ports::ProgressIndicator& progress) {
+    return device::RunPagedTransfer(
+        kImagePages.Count(), kWriteTexts, log, progress, [&](std::uint32_t page) {
+            return device::WriteEepromPage(link, kImagePages.Get(image, page),
+                                           static_cast<std::uint16_t>(page));
+        });
 }
 
-int ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
-                    ports::ProgressIndicator& progress) {
-    const std::uint32_t pagesRead =
-        device::RunPagedTransfer(kImagePages, kReadTexts, log, progress, [&](std::uint32_t page) {
-            const device::PageBuffer destination(image.data() + page * kPageSize, kPageSize);
-            return device::ReadEepromPage(link, destination, static_cast<std::uint16_t>(page));
+std::uint32_t ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
+                              ports::ProgressIndicator& progress) {
+    return device::RunPagedTransfer(
+        kImagePages.Count(), kReadTexts, log, progress, [&](std::uint32_t page) {
+            device::PageBytes data{};
+            if (!device::ReadEepromPage(link, data, static_cast<std::uint16_t>(page))) {
+                return false;
+            }
+            kImagePages.Put(image, page, data);
+            return true;
         });
-    return static_cast<int>(pagesRead);
 }
 
 }  // namespace config

@@ -1,6 +1,8 @@
 // Page-wise transfer of a configuration image to and from the device's EEPROM.
 #pragma once
 
+#include <cstdint>
+
 #include "config/ConfigImage.h"
 #include "device/Connection.h"
 #include "ports/ProgressIndicator.h"
@@ -9,13 +11,14 @@
 namespace config {
 
 // Sends pages 0..63 of `image`; logs "Page written: n/64" per page, "Page write error: n/64"
-// and stops at the first failure, "Eeprom write success" after the last page.
-void WriteConfigImage(device::Connection& link, const ConfigImage& image, ports::StatusLog& log,
-                      ports::ProgressIndicator& progress);
+// and stops at the first failure, "Eeprom write success" after the last page. Returns the
+// number of pages acknowledged (64 when complete).
+std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& image,
+                               ports::StatusLog& log, ports::ProgressIndicator& progress);
 
 // Reads pages 0..63 into `image`; logs "Page read: n/64" per page, "Page read error: n/64" and
 // stops at the first failure. Returns the number of pages read (64 when complete).
-int ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
-                    ports::ProgressIndicator& progress);
+std::uint32_t ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
+                              ports::ProgressIndicator& progress);
 
 }  // namespace config

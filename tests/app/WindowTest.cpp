@@ -27,7 +27,7 @@
 #include "app/QtDialogs.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
-#include "app/StandardErrorText.h"
+#include "commands/StandardErrorText.h"
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
 #include "config/VendorDefaults.h"
@@ -619,9 +619,9 @@ TEST(StandardErrorText, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
         {"Ends with a bracket)", "Ends with a bracket)"},
     };
     for (const auto& [message, shown] : rows) {
-        EXPECT_EQ(app::StandardErrorText(message), shown) << message;
+        EXPECT_EQ(commands::StandardErrorText(message), shown) << message;
     }
-    EXPECT_EQ(app::StandardErrorText("caf\xC3\xA9"), "caf\xC3\xA9.");
+    EXPECT_EQ(commands::StandardErrorText("caf\xC3\xA9"), "caf\xC3\xA9.");
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ class ReplyFault : public ExchangeTest, public ::testing::WithParamInterface<Fau
             case 0xFC:
                 return device::ReadEepromPage(link, destination, page);
             default:
-                return device::QueryFirmwareVersion(link, dialogs);
+                return device::QueryFirmwareVersion(link, dialogs).has_value();
         }
     }
 };

@@ -87,7 +87,7 @@ class FirmwareUpgradeTest : public EmulatedZeptuTest {
                   (std::vector<ShownBox>{{ShownBox::Kind::Information, text, caption}}));
         EXPECT_TRUE(Requests().empty());
         EXPECT_TRUE(journal.events.empty());
-        EXPECT_EQ(upgrade->FirmwareFile, nullptr);
+        EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
     }
 
     fs::path m_dir;
@@ -110,9 +110,9 @@ TEST_F(FirmwareUpgradeTest, LargestFileArrivesWholeAs1696Pages) {
     EXPECT_EQ(journal.lines.back(), "Firmware upgrade success");
     EXPECT_EQ(journal.events,
               ExpectedEvents(1696, "Page written: ", "", 1696, false, "Firmware upgrade success"));
-    EXPECT_EQ(upgrade->FirmwareSize, 54272u);
-    EXPECT_EQ(upgrade->FirmwarePageCount, 1696u);
-    EXPECT_EQ(upgrade->FirmwareFile, nullptr);
+    EXPECT_EQ(upgrade->FirmwareSize(), 54272u);
+    EXPECT_EQ(upgrade->FirmwarePageCount(), 1696u);
+    EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(FirmwareUpgradeTest, EmptyFileLogsSuccessAtOnce) {
     EXPECT_EQ(journal.events,
               (std::vector<std::string>{"position 0", "min 0", "max 0",
                                         "line Firmware upgrade success", "position 0"}));
-    EXPECT_EQ(upgrade->FirmwarePageCount, 0u);
+    EXPECT_EQ(upgrade->FirmwarePageCount(), 0u);
 }
 
 // The last page of a shorter file must not carry the tail of the longer file sent before it.
@@ -155,7 +155,7 @@ TEST_F(FirmwareUpgradeTest, SmallerFileAfterLargerOnePadsWithZeros) {
     std::copy(smaller.begin() + 32, smaller.end(), expected.begin());
     EXPECT_EQ(pages.at(1), expected);
     EXPECT_EQ(pages.at(0), ExpectedPages(smaller).at(0));
-    EXPECT_TRUE(std::all_of(upgrade->FirmwareBuffer.begin() + 40, upgrade->FirmwareBuffer.end(),
+    EXPECT_TRUE(std::all_of(upgrade->FirmwareBuffer().begin() + 40, upgrade->FirmwareBuffer().end(),
                             [](std::uint8_t byte) { return byte == 0; }));
     EXPECT_EQ(journal.lines.back(), "Firmware upgrade success");
 }
@@ -164,7 +164,7 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
     const Bytes earlier = PatternBytes(100);
     Upgrade(WriteFile("earlier.bin", earlier));
     const auto requestsBefore = Requests();
-    const auto bufferBefore = upgrade->FirmwareBuffer;
+    const auto bufferBefore = upgrade->FirmwareBuffer();
     journal = TransferJournal{};
     journal.position = 17;
     journal.max = 42;
@@ -178,10 +178,10 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
     EXPECT_EQ(journal.max, 42);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(Requests(), requestsBefore);
-    EXPECT_EQ(upgrade->FirmwareBuffer, bufferBefore);
-    EXPECT_EQ(upgrade->FirmwareSize, 100u);
-    EXPECT_EQ(upgrade->FirmwarePageCount, 4u);
-    EXPECT_EQ(upgrade->FirmwareFile, nullptr);
+    EXPECT_EQ(upgrade->FirmwareBuffer(), bufferBefore);
+    EXPECT_EQ(upgrade->FirmwareSize(), 100u);
+    EXPECT_EQ(upgrade->FirmwarePageCount(), 4u);
+    EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
 }
 
 TEST_F(FirmwareUpgradeTest, FileThatCannotBeOpenedShowsFileOpenError) {

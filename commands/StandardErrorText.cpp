@@ -1,7 +1,7 @@
 // The full-stop rule of the standard error display.
-#include "app/StandardErrorText.h"
+#include "commands/StandardErrorText.h"
 
-namespace app {
+namespace commands {
 
 std::string StandardErrorText(std::string_view message) {
     std::string text(message);
@@ -12,4 +12,4 @@ std::string StandardErrorText(std::string_view message) {
     return text;
 }
 
-}  // namespace app
+}  // namespace commands
