@@ -9,6 +9,7 @@
 #include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
+#include "ports/Files.h"
 
 namespace firmware {
 
@@ -42,7 +43,7 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports:
     if (!path) {
         return {Kind::Cancelled};
     }
-    m_firmwareFile = std::fopen(path->c_str(), "rb");
+    m_firmwareFile = ports::OpenFile(ports::PathFromUtf8(*path), "rb");
     if (m_firmwareFile == nullptr) {
         dialogs.InformationBox("File open error.", "File open error");
         return {Kind::Refused};
