@@ -1,6 +1,10 @@
-# Tests of a cross build for Windows: GoogleTest built from Debian's source (package googletest,
-# /usr/src/googletest), since libgtest-dev holds native libraries only; the test programs run
-# under wine, headless, in a wine prefix of this build tree.
+# What a cross build for Windows takes differently from the native one:
+# - GoogleTest built from Debian's source (package googletest, /usr/src/googletest), since
+#   libgtest-dev holds native libraries only;
+# - CLI11 (header-only, libcli11-dev) through cmake/cross/CLI11, which offers its headers alone;
+# - the test programs run under wine, headless, in a wine prefix of this build tree.
+set(CLI11_DIR ${PROJECT_SOURCE_DIR}/cmake/cross/CLI11 CACHE PATH "CLI11 package for cross builds")
+
 set(ZEPTU_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source for cross builds")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${ZEPTU_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
