@@ -9,13 +9,10 @@
 #include "config/ConfigBuilder.h"
 #include "config/ConfigView.h"
 #include "config/IntegerConversion.h"
+#include "tests/support/FixedClock.h"
 
 namespace {
 
-class FixedClock final : public config::Clock {
-  public:
-    std::int64_t Now() const override { return 1330561859; }
-};
 
 class SilentDialogs final : public ports::Dialogs {
   public:
@@ -42,7 +39,7 @@ config::FormFields FilledFields() {
 
 void BM_BuildConfigImage(benchmark::State& state) {
     const config::FormFields fields = FilledFields();
-    const FixedClock clock;
+    const testsupport::FixedClock clock{testsupport::kMarch2012};
     SilentDialogs dialogs;
     config::ConfigImage image{};
     for (auto _ : state) {
@@ -53,7 +50,7 @@ void BM_BuildConfigImage(benchmark::State& state) {
 BENCHMARK(BM_BuildConfigImage);
 
 void BM_ShowConfigImage(benchmark::State& state) {
-    const FixedClock clock;
+    const testsupport::FixedClock clock{testsupport::kMarch2012};
     SilentDialogs dialogs;
     config::ConfigImage image{};
     config::BuildConfigImage(FilledFields(), image, clock, dialogs);

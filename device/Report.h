@@ -56,4 +56,20 @@ std::span<const std::uint8_t, kReportPageSize> ReplyPageData(const Report& reply
 // 0xFB reply: bytes 2..5 as a 32-bit number, in hundredths.
 std::uint32_t ReplyVersion(const Report& reply);
 
+// The 16-bit little-endian number at `offset` (a page number or a page sum).
+std::uint16_t LoadU16(const Report& report, std::size_t offset);
+void StoreU16(Report& report, std::size_t offset, std::uint16_t value);
+
+// The device's side of the same layouts, for the emulated Zeptu.
+// A request's command (byte 1), page number (2..3) and page data (4..35).
+std::uint8_t RequestCommand(const Report& request);
+std::uint16_t RequestPage(const Report& request);
+std::span<const std::uint8_t, kReportPageSize> RequestPageData(const Report& request);
+// A reply that only echoes `command` (0xFE, 0xFD); every other byte 0.
+Report BuildEchoReply(std::uint8_t command);
+// 0xFC reply: command at 1, page number at 2..3, page data at 4..35, page sum at 36..37.
+Report BuildPageReadReply(std::uint16_t page, std::span<const std::uint8_t, kReportPageSize> data);
+// 0xFB reply: command at 1, version in hundredths at 2..5.
+Report BuildVersionReply(std::uint32_t hundredths);
+
 }  // namespace device

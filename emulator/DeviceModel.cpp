@@ -2,40 +2,28 @@
 #include "emulator/DeviceModel.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace emulator {
 
 namespace {
 
-constexpr std::size_t kRequestSize = 65;
-constexpr std::size_t kReplySize = 64;
-constexpr std::size_t kPageSize = 32;
+constexpr std::size_t kPageSize = device::kReportPageSize;
 constexpr std::size_t kEepromPages = DeviceModel::kEepromSize / kPageSize;
 // A short reply lacks only its last byte: the least a host could mistake for a whole report.
-constexpr std::size_t kShortReplySize = kReplySize - 1;
-
-void PutU16(std::vector<std::uint8_t>& reply, std::size_t offset, std::uint16_t value) {
-    reply[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    reply[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-std::uint16_t Sum(const std::uint8_t* data) {
-    return static_cast<std::uint16_t>(std::accumulate(data, data + kPageSize, 0u));
-}
+constexpr std::size_t kShortReplySize = device::kDeviceReportSize - 1;
 
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> DeviceModel::HandleRequest(
     std::span<const std::uint8_t> request) {
     if (request.size() < 2) return std::nullopt;
-    std::array<std::uint8_t, kRequestSize> report{};
-    std::copy_n(request.begin(), std::min(request.size(), kRequestSize), report.begin());
+    device::Report report{};
+    std::copy_n(request.begin(), std::min(request.size(), report.size()), report.begin());
 
-    const std::uint8_t command = report[1];
+    const std::uint8_t command = device::RequestCommand(report);
     const std::uint16_t page =
-        command == kCmdFirmwareVersion ? 0 : static_cast<std::uint16_t>(report[2] | report[3] << 8);
-    const std::uint8_t* data = report.data() + 4;
+        command == device::kCmdFirmwareVersion ? 0 : device::RequestPage(report);
+    const auto data = device::RequestPageData(report);
 
     std::optional<Eeprom> written;
     std::optional<std::vector<std::uint8_t>> reply;
@@ -47,43 +35,49 @@ std::optional<std::vector<std::uint8_t>> DeviceModel::HandleRequest(
         if (auto it = m_faults.find({command, page}); it != m_faults.end()) fault = it->second;
         if (fault == Fault::NoReply) return std::nullopt;
 
-        std::vector<std::uint8_t> out(kReplySize, 0);
-        out[0] = command;
+        device::Report out{};
         switch (command) {
-            case kCmdFirmwarePage:
-                if (!fault) std::copy_n(data, kPageSize, m_firmware[page].begin());
+            case device::kCmdFirmwarePage:
+                if (!fault) std::copy(data.begin(), data.end(), m_firmware[page].begin());
+                out = device::BuildEchoReply(command);
                 break;
-            case kCmdEepromWrite:
-                if (!fault && page < kEepromPages) {
-                    std::copy_n(data, kPageSize, m_eeprom.begin() + page * kPageSize);
+            case device::kCmdEepromWrite:
+                if ((!fault || fault == Fault::StoresAmiss) && page < kEepromPages) {
+                    const auto stored = m_eeprom.begin() + page * kPageSize;
+                    std::copy(data.begin(), data.end(), stored);
+                    if (fault == Fault::StoresAmiss) *stored = static_cast<std::uint8_t>(~*stored);
                     written = m_eeprom;
                 }
+                out = device::BuildEchoReply(command);
                 break;
-            case kCmdEepromRead: {
-                PutU16(out, 1, page);
+            case device::kCmdEepromRead: {
+                Page stored{};
                 if (page < kEepromPages) {
-                    std::copy_n(m_eeprom.begin() + page * kPageSize, kPageSize, out.begin() + 3);
+                    std::copy_n(m_eeprom.begin() + page * kPageSize, kPageSize, stored.begin());
                 }
-                PutU16(out, 35, Sum(out.data() + 3));
+                out = device::BuildPageReadReply(page, stored);
                 break;
             }
-            case kCmdFirmwareVersion:
-                for (std::size_t i = 0; i < 4; ++i) {
-                    out[1 + i] = static_cast<std::uint8_t>(m_version >> (8 * i));
-                }
+            case device::kCmdFirmwareVersion:
+                out = device::BuildVersionReply(m_version);
                 break;
             default:
                 return std::nullopt;
         }
 
         if (fault == Fault::WrongEcho) {
-            out[0] = command == kCmdFirmwarePage ? kCmdEepromWrite : kCmdFirmwarePage;
+            out[device::kOffCommand] = command == device::kCmdFirmwarePage
+                                           ? device::kCmdEepromWrite
+                                           : device::kCmdFirmwarePage;
         } else if (fault == Fault::BadPageSum) {
-            PutU16(out, 35, static_cast<std::uint16_t>((out[35] | out[36] << 8) + 1));
-        } else if (fault == Fault::ShortReply) {
-            out.resize(kShortReplySize);
+            device::StoreU16(
+                out, device::kOffPageSum,
+                static_cast<std::uint16_t>(device::LoadU16(out, device::kOffPageSum) + 1));
         }
-        reply = std::move(out);
+        // The device sends its report without the report id byte.
+        std::vector<std::uint8_t> sent(out.begin() + 1, out.end());
+        if (fault == Fault::ShortReply) sent.resize(kShortReplySize);
+        reply = std::move(sent);
     }
     if (written) {
         std::function<void(const Eeprom&)> handler;

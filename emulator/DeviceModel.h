@@ -13,37 +13,43 @@
 #include <span>
 #include <vector>
 
+#include "device/Report.h"
+
 namespace emulator {
 
-inline constexpr std::uint8_t kCmdFirmwarePage = 0xFE;
-inline constexpr std::uint8_t kCmdEepromWrite = 0xFD;
-inline constexpr std::uint8_t kCmdEepromRead = 0xFC;
-inline constexpr std::uint8_t kCmdFirmwareVersion = 0xFB;
+// The command codes, as the host side defines them.
+using device::kCmdEepromRead;
+using device::kCmdEepromWrite;
+using device::kCmdFirmwarePage;
+using device::kCmdFirmwareVersion;
 
 enum class Fault {
     WrongEcho,   // reply carries another command code in byte 1
     BadPageSum,  // 0xFC reply whose page sum is off by one
     ShortReply,  // reply of fewer bytes than a whole report
     NoReply,     // no reply at all
+    // 0xFD acknowledged as usual, but the page is stored with its first byte changed: a device
+    // that keeps something other than what it was sent.
+    StoresAmiss,
 };
 
 struct Request {
     std::uint8_t command;
-    std::uint16_t page;                     // 0 for the version request
-    std::array<std::uint8_t, 65> report{};  // as written: report id byte first, zero-padded
+    std::uint16_t page;       // 0 for the version request
+    device::Report report{};  // as written: report id byte first, zero-padded
 };
 
 class DeviceModel {
   public:
     static constexpr std::size_t kEepromSize = 2048;
     using Eeprom = std::array<std::uint8_t, kEepromSize>;
-    using Page = std::array<std::uint8_t, 32>;
+    using Page = std::array<std::uint8_t, device::kReportPageSize>;
 
     // `request` is the report as written to the device: report id byte (0) first, 65 bytes
     // (a shorter one is read as if padded with zeros, bytes beyond 65 are ignored; fewer than
     // 2 bytes is no request and is neither recorded nor answered).
     // Returns the reply as the device sends it (64 bytes, no report id), or nothing.
-    // Replies (offsets in the 64-byte reply, i.e. one less than in the 65-byte layout):
+    // Replies, laid out as device/Report.h describes and sent without the report id byte:
     //   0xFE: stores the 32 data bytes as firmware page `page`; reply echoes 0xFE.
     //   0xFD: stores the 32 data bytes as EEPROM page `page` (pages 0..63; others are echoed
     //         but not stored); reply echoes 0xFD.
@@ -52,7 +58,8 @@ class DeviceModel {
     //   any other command: no reply.
     // The page sum in a 0xFD/0xFE request is not checked. A request whose command and page a
     // fault names gets that fault instead of the normal reply (the version request has page
-    // 0); a faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages.
+    // 0); a faulted 0xFD/0xFE request does not change the EEPROM or the firmware pages, except
+    // StoresAmiss, which stores the page changed.
     std::optional<std::vector<std::uint8_t>> HandleRequest(std::span<const std::uint8_t> request);
 
     void SetEeprom(const Eeprom& eeprom);

@@ -17,19 +17,12 @@
 
 #include "app/TForm1.h"
 #include "config/Clock.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace apptest {
 
-class FixedClock final : public config::Clock {
-  public:
-    explicit FixedClock(std::int64_t seconds) : m_seconds(seconds) {}
-    std::int64_t Now() const override { return m_seconds; }
-    void Set(std::int64_t seconds) { m_seconds = seconds; }
-
-  private:
-    std::int64_t m_seconds;
-};
+using FixedClock = testsupport::FixedClock;
 
 // Records into `record` and then runs `whileShown` (if set), the moment a real box would be
 // on screen with the command waiting for it.

@@ -11,15 +11,15 @@
 #include "config/ConfigBuilder.h"
 #include "config/IntegerConversion.h"
 #include "tests/config/DefaultFormFields.h"
-#include "tests/config/FixedClock.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace config {
 namespace {
 
 using test::DefaultFormFields;
-using test::FixedClock;
-using test::kMarch2012;
+using testsupport::FixedClock;
+using testsupport::kMarch2012;
 using testsupport::RecordingDialogs;
 using testsupport::ShownBox;
 

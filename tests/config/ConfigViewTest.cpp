@@ -7,7 +7,7 @@
 #include "config/ConfigBuilder.h"
 #include "config/ConfigView.h"
 #include "tests/config/DefaultFormFields.h"
-#include "tests/config/FixedClock.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace config {
@@ -163,7 +163,7 @@ TEST(PackUnpack, NonDefaultValuesComeBackExceptDateAndTime) {
     written.checkBox1 = false;
 
     ConfigImage image{};
-    test::FixedClock clock(test::kMarch2012);
+    testsupport::FixedClock clock(testsupport::kMarch2012);
     testsupport::RecordingDialogs dialogs;
     ASSERT_TRUE(BuildConfigImage(written, image, clock, dialogs));
 
@@ -188,7 +188,7 @@ TEST(PackUnpack, ShownImagePacksToTheSameFields) {
     fields.Edit(1) = " 7";
     fields.Edit(2) = "$1F";
     ConfigImage first{};
-    test::FixedClock clock(test::kMarch2012);
+    testsupport::FixedClock clock(testsupport::kMarch2012);
     testsupport::RecordingDialogs dialogs;
     ASSERT_TRUE(BuildConfigImage(fields, first, clock, dialogs));
     ASSERT_TRUE(ShowConfigImage(first, fields));

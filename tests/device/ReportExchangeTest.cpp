@@ -232,6 +232,9 @@ std::string FaultName(const ::testing::TestParamInfo<FaultCase>& info) {
         case emulator::Fault::NoReply:
             fault = "NoReply";
             break;
+        case emulator::Fault::StoresAmiss:
+            fault = "StoresAmiss";
+            break;
     }
     return std::string(info.param.name) + fault;
 }

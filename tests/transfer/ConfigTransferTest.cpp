@@ -11,13 +11,13 @@
 #include "config/transfer/ConfigTransfer.h"
 #include "emulator/DeviceModel.h"
 #include "tests/transfer/EmulatedZeptu.h"
-#include "tests/transfer/TransferJournal.h"
+#include "tests/support/TransferJournal.h"
 
 namespace {
 
 using transfertest::EmulatedZeptuTest;
-using transfertest::ExpectedEvents;
-using transfertest::TransferJournal;
+using testsupport::ExpectedEvents;
+using testsupport::TransferJournal;
 
 // Every byte differs from its neighbours and every page from the others, so a misplaced,
 // repeated or skipped page shows.

@@ -18,14 +18,14 @@
 #include "firmware/FirmwareUpgrade.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/transfer/EmulatedZeptu.h"
-#include "tests/transfer/TransferJournal.h"
+#include "tests/support/TransferJournal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using transfertest::EmulatedZeptuTest;
-using transfertest::ExpectedEvents;
-using transfertest::TransferJournal;
+using testsupport::ExpectedEvents;
+using testsupport::TransferJournal;
 using Bytes = std::vector<std::uint8_t>;
 using testsupport::ShownBox;
 

@@ -2,6 +2,7 @@
 // sees the order of lines and progress steps, not only their final state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,13 +10,14 @@
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
-namespace transfertest {
+namespace testsupport {
 
 class TransferJournal : public ports::StatusLog, public ports::ProgressIndicator {
   public:
     void Append(std::string_view line) override {
         lines.emplace_back(line);
         events.push_back("line " + std::string(line));
+        if (onLine) onLine(line);
     }
     int Position() const override { return position; }
     void SetPosition(int value) override {
@@ -36,6 +38,7 @@ class TransferJournal : public ports::StatusLog, public ports::ProgressIndicator
     int position = 0;
     int min = 0;
     int max = 100;
+    std::function<void(std::string_view)> onLine;  // called after each line is recorded
 };
 
 // The journal a page-wise transfer of `pageCount` pages should leave: the range set up, then for
@@ -65,4 +68,4 @@ inline std::vector<std::string> ExpectedEvents(int pageCount, std::string_view d
     return events;
 }
 
-}  // namespace transfertest
+}  // namespace testsupport

@@ -1,16 +1,17 @@
-// A Clock for tests that always reads the same second.
+// A Clock for tests that reads the same second until it is set to another.
 #pragma once
 
 #include <cstdint>
 
 #include "config/Clock.h"
 
-namespace config::test {
+namespace testsupport {
 
-class FixedClock final : public Clock {
+class FixedClock final : public config::Clock {
   public:
     explicit FixedClock(std::int64_t seconds) : m_seconds(seconds) {}
     std::int64_t Now() const override { return m_seconds; }
+    void Set(std::int64_t seconds) { m_seconds = seconds; }
 
   private:
     std::int64_t m_seconds;
@@ -19,4 +20,4 @@ class FixedClock final : public Clock {
 // 2012-03-01 00:30:59 UTC.
 inline constexpr std::int64_t kMarch2012 = 1330561859;
 
-}  // namespace config::test
+}  // namespace testsupport

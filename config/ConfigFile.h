@@ -1,0 +1,61 @@
+// The configuration file: the window's fields as JSON, one key per field, grouped like the
+// window's pages (docs/configuration-format.md describes every key). Reading and writing go
+// through the field table and the window's own validation, so a file can never carry a value the
+// window would refuse, and the window's messages are the messages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/Clock.h"
+#include "config/ConfigImage.h"
+#include "config/FormFields.h"
+
+namespace config {
+
+inline constexpr std::string_view kConfigFormatName = "zeptu-configuration";
+inline constexpr int kConfigFormatVersion = 1;
+
+// What a configuration file holds, as the window's fields.
+struct LoadedConfiguration {
+    FormFields fields;           // every field: the file's value, else the start-up default
+    bool holdsDateTime = false;  // the file has its "dateTime" group (CheckBox1, Edit13..17)
+};
+
+// Either a value or the one message saying why there is none.
+template <typename T>
+struct Loaded {
+    std::optional<T> value;
+    std::string error;  // empty when there is a value
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// Reads a configuration file. A missing key takes the window's start-up default (the date and
+// time from `clock`). Refused, with a message naming the key: text that is not JSON or not UTF-8,
+// another format or a newer version, an unknown or repeated key, a value of the wrong type, a
+// value that does not fit its field (an address that is not four dotted numbers, an item text
+// the box does not list, a server row with an address but no port or the reverse), a withheld
+// password, and any value the window's "Write to device" would refuse (with its message, e.g.
+// "aprsIs.server1Port: (APRS-IS) Server Port 1 - range error (0 - 65535).").
+Loaded<LoadedConfiguration> ReadConfigurationJson(std::string_view text, const Clock& clock);
+
+struct JsonOptions {
+    bool includeDateTime = true;   // write the "dateTime" group
+    bool withholdSecrets = false;  // write the two passwords as {"withheld": true}
+};
+
+// Writes `fields` as a configuration file: UTF-8 without byte-order mark, "\n" line ends, two
+// spaces of indentation, a final line end. The fields must pass the window's validation
+// (BuildConfigImage): numbers are written as numbers, and a server row the window would skip
+// (one of its five boxes empty) as "" and null.
+std::string WriteConfigurationJson(const FormFields& fields, const JsonOptions& options = {});
+
+// What a read of `image` shows, as a configuration file without the "dateTime" group (a read
+// does not show the date and time). Nothing when the image's checksum does not match.
+std::optional<std::string> ImageToConfigurationJson(const ConfigImage& image,
+                                                    const JsonOptions& options = {});
+
+}  // namespace config

@@ -1,0 +1,130 @@
+// Fixture for the command-layer tests: the emulated Zeptu through real hidapi, a fixed clock,
+// and ports that record everything a command tells the user, in the order it was told.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "commands/Commands.h"
+#include "config/ConfigBuilder.h"
+#include "config/ConfigView.h"
+#include "config/WindowDefaults.h"
+#include "emulator/EmulatedBus.h"
+#include "tests/support/EmulatedZeptu.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/support/TransferJournal.h"
+
+namespace commandstest {
+
+using Lines = std::vector<std::string>;
+using Box = testsupport::ShownBox;
+
+inline const std::string kFound = "Zeptu found, vid: Vid_0483, pid: A049";
+inline const std::string kNotFound = "Zeptu not found.";
+inline const std::string kNotOpened = "Zeptu could not be opened: ";
+inline const std::string kReadSuccess = "Eeprom read success.";
+inline const std::string kChecksumError = "Eeprom checksum error. Please reload configuration.";
+inline const std::string kReadIncomplete = "Eeprom read incomplete. Please reload configuration.";
+inline const Box kVersionBox{Box::Kind::Plain, "Firmware version: 1.03", ""};
+
+// "<prefix><n>/<count>" for n = first .. last.
+inline Lines PageLines(const std::string& prefix, int first, int last, int count) {
+    Lines lines;
+    for (int n = first; n <= last; ++n) {
+        lines.push_back(prefix + std::to_string(n) + "/" + std::to_string(count));
+    }
+    return lines;
+}
+
+inline Lines Concat(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Records every box and, into the journal's events, the moment it was shown ("box <text>").
+class JournalDialogs final : public ports::Dialogs {
+  public:
+    explicit JournalDialogs(testsupport::TransferJournal& journal) : m_journal(journal) {}
+    void InformationBox(std::string_view text, std::string_view caption) override {
+        record.InformationBox(text, caption);
+        m_journal.events.push_back("box " + std::string(text));
+    }
+    void PlainBox(std::string_view text) override {
+        record.PlainBox(text);
+        m_journal.events.push_back("box " + std::string(text));
+    }
+    void ErrorBox(std::string_view text) override {
+        record.ErrorBox(text);
+        m_journal.events.push_back("box " + std::string(text));
+    }
+    std::optional<std::string> OpenFileDialog() override { return record.OpenFileDialog(); }
+
+    testsupport::RecordingDialogs record;
+
+  private:
+    testsupport::TransferJournal& m_journal;
+};
+
+class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZeptu {
+  protected:
+    static constexpr std::int64_t kNow = 1715953500;  // 2024-05-17 13:45 UTC
+
+    void SetUp() override {
+        ASSERT_TRUE(emulator::EmulatedBus::Available()) << "run under umockdev-wrapper";
+    }
+
+    commands::CommandContext Context() {
+        return {backend, clock, journal, journal, dialogs, devicePath};
+    }
+
+    // Shows fields as the window would, noting the moment in the journal.
+    commands::ShowFields Show() {
+        return [this](const config::FormFields& fields) {
+            shown.push_back(fields);
+            journal.events.emplace_back("fields shown");
+        };
+    }
+
+    // The window's fields at start-up.
+    config::FormFields Defaults() const { return config::DefaultFormFields(kNow); }
+
+    // A configuration the device holds, made from fields unlike the window's defaults. Its
+    // Weather Underground send rate is 255, more digits than the field takes from the keyboard.
+    config::ConfigImage StoredConfiguration() const {
+        config::FormFields fields = Defaults();
+        fields.comboBox1 = 3;
+        fields.comboBox2 = 1;
+        const std::pair<int, const char*> texts[] = {
+            {1, "10"},     {4, "7"},     {18, "KXYZ1"}, {19, "secret"}, {24, "N0CALL"},
+            {25, "12345"}, {26, "57"},   {27, "1"},     {28, "2"},      {29, "3"},
+            {30, "14580"}, {43, "Roof"}, {45, "10"},
+        };
+        for (const auto& [number, text] : texts) fields.Edit(number) = text;
+        config::ConfigImage image{};
+        testsupport::RecordingDialogs quiet;
+        EXPECT_TRUE(config::BuildConfigImage(fields, image, clock, quiet));
+        image[78] = 255;  // WuSendRate
+        config::SealChecksum(image);
+        return image;
+    }
+
+    // What a read of `image` shows over `before`.
+    static config::FormFields Shown(const config::ConfigImage& image, config::FormFields before) {
+        EXPECT_TRUE(config::ShowConfigImage(image, before));
+        return before;
+    }
+
+    testsupport::FixedClock clock{kNow};
+    testsupport::TransferJournal journal;
+    JournalDialogs dialogs{journal};
+    std::string devicePath;
+    std::vector<config::FormFields> shown;  // every ShowFields call
+};
+
+}  // namespace commandstest
