@@ -1,9 +1,43 @@
 # What a cross build for Windows takes differently from the native one:
 # - GoogleTest built from Debian's source (package googletest, /usr/src/googletest), since
 #   libgtest-dev holds native libraries only;
-# - CLI11 (header-only, libcli11-dev) through cmake/cross/CLI11, which offers its headers alone;
+# - header-only libraries (CLI11, nlohmann_json) from Debian's packages, their headers alone;
 # - the test programs run under wine, headless, in a wine prefix of this build tree.
-set(CLI11_DIR ${PROJECT_SOURCE_DIR}/cmake/cross/CLI11 CACHE PATH "CLI11 package for cross builds")
+include(CMakePackageConfigHelpers)
+
+# zeptu_cross_header_package(PACKAGE TARGET SUBDIR)
+# Makes find_package(PACKAGE) find Debian's header-only PACKAGE as TARGET, whose include path
+# holds /usr/include/SUBDIR alone: Debian's own package file names all of /usr/include, where the
+# host's C library would shadow mingw's. Its version is the one Debian's package file states.
+function(zeptu_cross_header_package package target subdir)
+    set(headers /usr/include/${subdir})
+    file(GLOB version_files /usr/share/cmake/${package}/*ConfigVersion.cmake
+                            /usr/lib/cmake/${package}/*ConfigVersion.cmake)
+    if(NOT EXISTS ${headers} OR NOT version_files)
+        return()  # find_package then says what is missing
+    endif()
+    list(GET version_files 0 version_file)
+    file(STRINGS ${version_file} version_line REGEX "set\\(PACKAGE_VERSION \"")
+    string(REGEX REPLACE ".*\"(.*)\".*" "\\1" version "${version_line}")
+
+    set(include ${CMAKE_BINARY_DIR}/cross-include/${package})
+    if(NOT EXISTS ${include}/${subdir})
+        file(MAKE_DIRECTORY ${include})
+        file(CREATE_LINK ${headers} ${include}/${subdir} SYMBOLIC)
+    endif()
+    string(TOLOWER ${package} name)
+    file(WRITE ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/${name}-config.cmake
+         "if(NOT TARGET ${target})\n"
+         "    add_library(${target} INTERFACE IMPORTED)\n"
+         "    set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${include})\n"
+         "endif()\n")
+    write_basic_package_version_file(
+        ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/${name}-config-version.cmake
+        VERSION ${version} COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+endfunction()
+
+zeptu_cross_header_package(CLI11 CLI11::CLI11 CLI)
+zeptu_cross_header_package(nlohmann_json nlohmann_json::nlohmann_json nlohmann)
 
 set(ZEPTU_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source for cross builds")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -1,4 +1,5 @@
-// Files by name: the one place that knows how each platform spells a file name and opens it.
+// Files by name: the one place that knows how each platform spells a file name and opens it
+// with the C library (config/FileAccess.cpp creates and flushes the configuration files).
 //
 // Names travel through the core as UTF-8 (the open-file dialog's contract). Linux takes those
 // bytes as they are; Windows wants UTF-16, and its narrow fopen would read them in the ANSI code
@@ -11,12 +12,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace ports {
 
@@ -45,17 +40,6 @@ inline std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) 
     return _wfopen(path.c_str(), wideMode.c_str());
 #else
     return std::fopen(path.c_str(), mode);
-#endif
-}
-
-// Hands what was written to `file` to the operating system and waits until it is on the disk.
-// True when both steps succeeded.
-inline bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) return false;
-#if defined(_WIN32)
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
 #endif
 }
 

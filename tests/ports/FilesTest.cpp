@@ -49,7 +49,6 @@ TEST_F(FilesTest, WritesAndReadsEveryByteUnderANonAsciiName) {
     std::FILE* out = ports::OpenFile(path, "wb");
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
-    EXPECT_TRUE(ports::FlushToDisk(out));
     EXPECT_EQ(std::fclose(out), 0);
 
     // The folder holds exactly that name, not its bytes read in some code page.
