@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileAccessTest : public ::testing::Test {
+class FileRoundTripTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -49,7 +49,7 @@ class FileAccessTest : public ::testing::Test {
 constexpr char kContentBytes[] = "{\r\n  \"comment\": \"Zeptu \xe2\x82\xac\"\n}\r\x1a\0tail\n";
 const std::string kContent(kContentBytes, sizeof kContentBytes - 1);
 
-TEST_F(FileAccessTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
+TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     const std::string name = "Wetter-\xc3\xbc\xe2\x82\xac\xf0\x9f\x8c\xa7.json";
     const std::string path = PathOf(name);
     ASSERT_EQ(WriteFileAtomically(path, kContent, false), "");
@@ -61,7 +61,7 @@ TEST_F(FileAccessTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     EXPECT_EQ(*read.value, kContent);
 }
 
-TEST_F(FileAccessTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
+TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
     const std::string path = PathOf("zeptu.json");
     ASSERT_EQ(WriteFileAtomically(path, std::string(5000, 'a'), true), "");
     ASSERT_EQ(WriteFileAtomically(path, kContent, true), "");
@@ -72,7 +72,7 @@ TEST_F(FileAccessTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
     EXPECT_EQ(*read.value, kContent);
 }
 
-TEST_F(FileAccessTest, RefusesAFolderAndAFileBeyondTheLimit) {
+TEST_F(FileRoundTripTest, RefusesAFolderAndAFileBeyondTheLimit) {
     EXPECT_FALSE(ReadSmallFile(ports::PathToUtf8(m_dir), 1024));
     const std::string path = PathOf("big.json");
     ASSERT_EQ(WriteFileAtomically(path, std::string(1025, 'x'), false), "");
