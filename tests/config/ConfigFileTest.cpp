@@ -1,0 +1,291 @@
+// The configuration file: round trips through it, and every kind of file it refuses.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "config/ConfigBuilder.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigView.h"
+#include "config/ImageFile.h"
+#include "config/WindowDefaults.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/RecordingDialogs.h"
+
+namespace config {
+namespace {
+
+using testsupport::FixedClock;
+using testsupport::kMarch2012;
+
+class ConfigFileTest : public ::testing::Test {
+  protected:
+    FormFields Defaults() const { return DefaultFormFields(clock.Now()); }
+
+    // Fields through a file and back.
+    FormFields RoundTrip(const FormFields& fields) {
+        const std::string json = WriteConfigurationJson(fields);
+        const auto loaded = ReadConfigurationJson(json, clock);
+        EXPECT_TRUE(loaded) << loaded.error << "\n" << json;
+        EXPECT_TRUE(loaded.value->holdsDateTime);
+        return loaded ? loaded.value->fields : FormFields{};
+    }
+
+    ConfigImage Pack(const FormFields& fields) {
+        ConfigImage image{};
+        testsupport::RecordingDialogs dialogs;
+        EXPECT_TRUE(BuildConfigImage(fields, image, clock, dialogs))
+            << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
+        return image;
+    }
+
+    std::string Refusal(const std::string& json) {
+        const auto loaded = ReadConfigurationJson(json, clock);
+        EXPECT_FALSE(loaded) << json;
+        return loaded.error;
+    }
+
+    FixedClock clock{kMarch2012};
+};
+
+struct FieldsCase {
+    const char* name;
+    void (*change)(FormFields&);
+};
+
+const FieldsCase kFieldsCases[] = {
+    {"Defaults", [](FormFields&) {}},
+    {"TextsAtTheirLongest",
+     [](FormFields& f) {
+         f.Edit(18) = std::string(24, 'S');
+         f.Edit(19) = std::string(24, 'p');
+         f.Edit(24) = std::string(16, 'U');
+         f.Edit(25) = std::string(16, 'q');
+         f.Edit(43) = std::string(64, '~');
+     }},
+    {"Latin1Characters",
+     [](FormFields& f) {
+         f.Edit(18) = "Zürich-Höngg ÿ";
+         f.Edit(19) = "pässwörd§©";
+     }},
+    {"NoItemSelectedAndTheSecondItems",
+     [](FormFields& f) {
+         f.comboBox1 = -1;
+         f.comboBox2 = 1;
+     }},
+    {"ServerRowsFilledAndEmptyAndTheManualClock",
+     [](FormFields& f) {
+         const char* row1[] = {"57", "0", "255", "3", "14580"};
+         const char* row3[] = {"10", "0", "0", "1", "0"};
+         for (int i = 0; i < 5; ++i) {
+             f.Edit(26 + i) = row1[i];
+             f.Edit(36 + i) = row3[i];
+         }
+         f.checkBox1 = false;
+         f.Edit(13) = "2020";
+         f.Edit(17) = "59";
+     }},
+};
+
+class FieldsRoundTrip : public ConfigFileTest, public ::testing::WithParamInterface<FieldsCase> {};
+
+TEST_P(FieldsRoundTrip, FieldsComeBackAsTheyWereSaved) {
+    FormFields fields = Defaults();
+    GetParam().change(fields);
+    EXPECT_EQ(RoundTrip(fields), fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldsRoundTrip, ::testing::ValuesIn(kFieldsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window's numbers may be typed as hexadecimal or with leading spaces; the file holds the
+// number, and a server row the window would skip is saved as unused.
+TEST_F(ConfigFileTest, NumbersAreSavedAsNumbersAndASkippedRowAsUnused) {
+    FormFields fields = Defaults();
+    fields.Edit(44) = "$A";
+    fields.Edit(1) = "  10";
+    const char* partial[] = {"57", "", "2", "3", "14580"};  // skipped: a box is empty
+    for (int i = 0; i < 5; ++i) fields.Edit(31 + i) = partial[i];
+
+    const auto loaded = ReadConfigurationJson(WriteConfigurationJson(fields), clock);
+
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(loaded.value->fields.Edit(44), "10");
+    EXPECT_EQ(loaded.value->fields.Edit(1), "10");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.value->fields.Edit(31 + i), "");
+    EXPECT_EQ(Pack(loaded.value->fields), Pack(fields));
+}
+
+class ImageRoundTrip : public ConfigFileTest, public ::testing::WithParamInterface<FieldsCase> {};
+
+// What a read shows, saved and packed again, is the image the device held, byte for byte.
+TEST_P(ImageRoundTrip, AnImageComesBackByteForByte) {
+    FormFields fields = Defaults();
+    GetParam().change(fields);
+    fields.checkBox1 = true;  // the image's date is the clock's, as a file without one packs
+    ConfigImage image = Pack(fields);
+    if (fields.comboBox1 == -1) {
+        ASSERT_EQ(image[4], 255);
+    }
+
+    const auto json = ImageToConfigurationJson(image);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(json->find("dateTime"), std::string::npos);
+    const auto loaded = ReadConfigurationJson(*json, clock);
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_FALSE(loaded.value->holdsDateTime);
+    EXPECT_EQ(Pack(loaded.value->fields), image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageRoundTrip, ::testing::ValuesIn(kFieldsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFileTest, AnImageWhoseChecksumFailsGivesNoFile) {
+    ConfigImage image = Pack(Defaults());
+    image[30] ^= 1;
+    EXPECT_FALSE(ImageToConfigurationJson(image).has_value());
+}
+
+TEST_F(ConfigFileTest, AMissingKeyTakesTheWindowsStartUpDefault) {
+    const auto loaded = ReadConfigurationJson(
+        R"({"format": "zeptu-configuration", "version": 1,
+            "aprsIs": {"username": "N0CALL"}})",
+        clock);
+    ASSERT_TRUE(loaded) << loaded.error;
+    FormFields expected = Defaults();
+    expected.Edit(24) = "N0CALL";
+    EXPECT_EQ(loaded.value->fields, expected);
+    EXPECT_FALSE(loaded.value->holdsDateTime);
+}
+
+TEST_F(ConfigFileTest, PasswordsCanBeWithheldAndSuchAFileIsNotTakenBack) {
+    FormFields fields = Defaults();
+    fields.Edit(19) = "secret1";
+    fields.Edit(25) = "secret2";
+    const std::string json = WriteConfigurationJson(fields, {.withholdSecrets = true});
+    EXPECT_EQ(json.find("secret"), std::string::npos);
+    EXPECT_NE(json.find(R"("withheld": true)"), std::string::npos);
+
+    const std::string error = Refusal(json);
+    EXPECT_NE(error.find("password: the password was withheld"), std::string::npos) << error;
+    EXPECT_NE(error.find("zeptu read -o FILE"), std::string::npos);
+}
+
+TEST_F(ConfigFileTest, TheFileIsUtf8WithLineFeedsAndNoByteOrderMark) {
+    FormFields fields = Defaults();
+    fields.Edit(18) = "Zürich";
+    const std::string json = WriteConfigurationJson(fields);
+    EXPECT_EQ(json.rfind("{\n  \"format\": \"zeptu-configuration\",\n  \"version\": 1,", 0), 0u);
+    EXPECT_EQ(json.find('\r'), std::string::npos);
+    EXPECT_NE(json.find("\"Zürich\""), std::string::npos);
+    EXPECT_EQ(json.back(), '\n');
+}
+
+struct Refused {
+    const char* name;
+    std::string json;     // the members after the header, or a whole text when it has none
+    std::string message;  // the whole message, or its start when it ends in "..."
+};
+
+std::string WithHeader(const std::string& members) {
+    return R"({"format": "zeptu-configuration", "version": 1)" +
+           (members.empty() ? std::string() : ", " + members) + "}";
+}
+
+const Refused kRefusals[] = {
+    {"NotJson", "{\"format\": ", "format: not valid JSON at byte..."},
+    {"NotJsonAtAll", "zeptu", "configuration file: not valid JSON at byte..."},
+    {"NotAnObject", "[1, 2]", "configuration file: not a JSON object"},
+    {"AnotherFormat", R"({"format": "other", "version": 1})",
+     "format: must be \"zeptu-configuration\""},
+    {"NewerVersion", R"({"format": "zeptu-configuration", "version": 2})",
+     "version: 2 is not supported (this program reads version 1)"},
+    {"InvalidUtf8", WithHeader("\"aprsIs\": {\"comment\": \"caf\xE9\"}"),
+     "aprsIs.comment: not valid JSON at byte..."},
+    {"UnknownGroup", WithHeader(R"("network": {})"), "network: unknown key"},
+    {"UnknownKey", WithHeader(R"("device": {"Edit1": "1"})"), "device.Edit1: unknown key"},
+    {"RepeatedKey", WithHeader(R"("aprsIs": {"comment": "a", "comment": "b"})"),
+     "aprsIs.comment: appears more than once"},
+    {"NumberAsText", WithHeader(R"("weatherUnderground": {"sendRate": "5"})"),
+     "weatherUnderground.sendRate: must be a whole number"},
+    {"FractionalNumber", WithHeader(R"("weatherUnderground": {"sendRate": 5.5})"),
+     "weatherUnderground.sendRate: must be a whole number"},
+    {"NumberBeyond32Bits",
+     WithHeader(R"("aprsIs": {"server1Ip": "1.2.3.4", "server1Port": 4294967376})"),
+     "aprsIs.server1Port: 4294967376 is out of range"},
+    {"AddressOfThreeParts", WithHeader(R"("device": {"ip": "192.168.2"})"),
+     "device.ip: \"192.168.2\" is not an address of four dotted numbers (e.g. 192.168.2.2)"},
+    {"AddressOutOfRange", WithHeader(R"("device": {"gateway": "192.168.2.256"})"),
+     "device.gateway: (Device setup) Device gateway - range error (0 - 255)."},
+    {"UnlistedStation", WithHeader(R"("device": {"station": "WS-9999"})"),
+     "device.station: \"WS-9999\" is not one of \"Peet Bros Ultimeter 100\"..."},
+    {"RowWithoutPort", WithHeader(R"("aprsIs": {"server2Ip": "1.2.3.4"})"),
+     "aprsIs.server2Port: a server row needs both server2Ip and server2Port (or neither)"},
+    {"PortOutOfRange", WithHeader(R"("aprsIs": {"server1Ip": "1.2.3.4", "server1Port": 70000})"),
+     "aprsIs.server1Port: (APRS-IS) Server Port 1 - range error (0 - 65535)."},
+    {"TextTooLong", WithHeader(R"("aprsIs": {"username": "ABCDEFGHIJKLMNOPQ"})"),
+     "aprsIs.username: (APRS-IS) Username - too long (max 16 characters)."},
+    {"ZeroCharacterInAPassword", WithHeader(R"("aprsIs": {"password": "12\u000034"})"),
+     "aprsIs.password: (APRS-IS) Password - forbidden characters."},
+    {"CharacterOutsideLatin1", WithHeader(R"("weatherUnderground": {"stationId": "K€1"})"),
+     "weatherUnderground.stationId: (WeatherUnderground) Station ID - forbidden characters."},
+    {"BadLatitude", WithHeader(R"("aprsIs": {"latitude": "52.21N"})"),
+     "aprsIs.latitude: (APRS-IS) Latitude - syntax error (ex. 5221.60N)."},
+    {"ManualYearOutOfRange", WithHeader(R"("dateTime": {"usePcClock": false, "year": 1999})"),
+     "dateTime.year: (Date/time setup) Year - range error (2011 - 2100)."},
+    {"ClockAsNumber", WithHeader(R"("dateTime": {"usePcClock": 1})"),
+     "dateTime.usePcClock: must be true or false"},
+};
+
+class FileRefused : public ConfigFileTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(FileRefused, WithAMessageNamingTheKey) {
+    const Refused& row = GetParam();
+    const std::string error = Refusal(row.json);
+    if (row.message.ends_with("...")) {
+        const std::string start = row.message.substr(0, row.message.size() - 3);
+        EXPECT_EQ(error.substr(0, start.size()), start);
+    } else {
+        EXPECT_EQ(error, row.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileRefused, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The image file ---------------------------------------------------------------------------
+
+TEST_F(ConfigFileTest, AnImageFileMustBeWholeAndIntact) {
+    const ConfigImage image = Pack(Defaults());
+    const std::string bytes(image.begin(), image.end());
+
+    const auto good = ImageFromBytes(bytes);
+    ASSERT_TRUE(good) << good.error;
+    EXPECT_EQ(*good.value, image);
+
+    EXPECT_EQ(ImageFromBytes(bytes.substr(0, 2047)).error,
+              "not a configuration image: 2047 bytes, an image has 2048");
+    EXPECT_EQ(ImageFromBytes(bytes + '\0').error,
+              "not a configuration image: 2049 bytes, an image has 2048");
+    std::string damaged = bytes;
+    damaged[100] = static_cast<char>(damaged[100] ^ 1);
+    EXPECT_EQ(ImageFromBytes(damaged).error, "the checksum does not match: the image is damaged");
+}
+
+// The example in the format's documentation is a valid file and packs to a valid image.
+TEST_F(ConfigFileTest, TheDocumentedExampleLoadsAndPacks) {
+    std::ifstream file(ZEPTU_SOURCE_DIR "/docs/example-configuration.json", std::ios::binary);
+    ASSERT_TRUE(file) << "docs/example-configuration.json";
+    std::stringstream text;
+    text << file.rdbuf();
+
+    const auto loaded = ReadConfigurationJson(text.str(), clock);
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_TRUE(ChecksumValid(Pack(loaded.value->fields)));
+    EXPECT_EQ(WriteConfigurationJson(loaded.value->fields), text.str())
+        << "the example is written as the program writes files";
+}
+
+}  // namespace
+}  // namespace config
