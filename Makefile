@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 CMAKE ?= cmake
 
 .PHONY: deps deps-windows build build-asan windows test test-release test-asan test-windows demo \
-        run bench install clean
+        run bench install package clean
 
 deps:
 	@scripts/install-deps
@@ -56,6 +56,10 @@ bench: build
 
 install: build
 	$(CMAKE) --install build
+
+# The Debian package (CPack), build/zeptu-configurator_<version>_<arch>.deb.
+package: build
+	$(CMAKE) --build build --target package
 
 clean:
 	rm -rf build build-asan build-windows

@@ -49,15 +49,18 @@ endforeach()
 
 if(WIN32)
     find_program(ZEPTU_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+    find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
     if(ZEPTU_WINE)
-        # ctest runs each test executable through this. No display is needed for console
-        # programs; the prefix is created on first use. No Mono or Gecko download is attempted.
-        set(CMAKE_CROSSCOMPILING_EMULATOR
-            ${CMAKE_COMMAND} -E env
+        # Runs a Windows program: headless (console programs need no display), quiet, in a
+        # prefix of this build tree made on first use, without trying to fetch Mono or Gecko.
+        # zeptu_add_test puts it behind its own environment; CMAKE_CROSSCOMPILING_EMULATOR
+        # serves every other test of a Windows program.
+        set(ZEPTU_CROSS_RUNNER
             WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
             WINEDEBUG=-all
-            "WINEDLLOVERRIDES=mscoree,mshtml="
+            WINEDLLOVERRIDES=mscoree,mshtml=
             ${ZEPTU_WINE})
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEPTU_ENV_PROGRAM} ${ZEPTU_CROSS_RUNNER})
     else()
         message(WARNING "wine not found: the Windows test programs are built but not run")
     endif()

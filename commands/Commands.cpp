@@ -12,6 +12,7 @@
 #include "config/ConfigView.h"
 #include "config/IntegerConversion.h"
 #include "config/transfer/ConfigTransfer.h"
+#include "device/HardwareId.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
 #include "firmware/FirmwareUpgrade.h"
@@ -137,6 +138,30 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
     result.outcome = TransferOutcome(result.pagesRead, kImagePages);
     if (result.outcome == Outcome::Success) context.log.Append(kVerifySuccess);
     return result;
+}
+
+std::vector<DeviceListing> ListZeptus(device::HidBackend& backend) {
+    std::vector<DeviceListing> zeptus;
+    const auto devices = backend.Enumerate();
+    if (!devices) return zeptus;
+    for (const device::HidDeviceInfo& info : *devices) {
+        if (!device::MatchesZeptu(info.hardwareId)) continue;
+        DeviceListing listing;
+        listing.path = info.path;
+        listing.hardwareId = info.hardwareId;
+        listing.product = info.product;
+        listing.serial = info.serial;
+        device::HidOpenError error;
+        const device::HidHandle handle = backend.Open(info.path, device::HidAccess::Read, &error);
+        listing.openable = handle != device::kNoHandle;
+        backend.Close(handle);
+        if (!listing.openable) {
+            listing.openError = error.reason.empty() ? "unknown error" : error.reason;
+            listing.accessDenied = error.accessDenied;
+        }
+        zeptus.push_back(std::move(listing));
+    }
+    return zeptus;
 }
 
 VersionResult QueryVersion(const CommandContext& context) {

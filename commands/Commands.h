@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/Clock.h"
 #include "config/ConfigImage.h"
@@ -74,6 +75,21 @@ struct VersionResult {
     Outcome outcome = Outcome::NoDevice;
     std::optional<std::uint32_t> version;  // in hundredths
 };
+
+// One Zeptu present, as `ListZeptus` finds it.
+struct DeviceListing {
+    std::string path;        // what CommandContext::devicePath takes
+    std::string hardwareId;  // HID\VID_0483&PID_A049&REV_xxxx
+    std::string product;     // empty when the device gives none
+    std::string serial;
+    bool openable = false;
+    std::string openError;      // why it could not be opened
+    bool accessDenied = false;  // the system refused access (on Linux: the udev rule is missing)
+};
+
+// Every Zeptu present, in the order the first-Zeptu rule takes them; each is opened once and
+// closed again to tell whether it can be used. Logs nothing.
+std::vector<DeviceListing> ListZeptus(device::HidBackend& backend);
 
 // Called with the fields a read shows, at the moment they are shown (before the verdict line).
 using ShowFields = std::function<void(const config::FormFields&)>;

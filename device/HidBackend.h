@@ -15,6 +15,8 @@ namespace device {
 struct HidDeviceInfo {
     std::string path;        // platform device path, passed back to Open() unchanged
     std::string hardwareId;  // first hardware id, Windows form: HID\VID_0483&PID_A049&REV_0200
+    std::string product;     // the device's product string (UTF-8), empty when it gives none
+    std::string serial;      // its serial number string (UTF-8), empty when it gives none
 };
 
 // An open device; kNoHandle is "not open".

@@ -55,13 +55,17 @@ bool ReadEepromPage(Connection& link, PageBuffer destination, std::uint16_t page
     return true;
 }
 
-std::string FormatFirmwareVersion(std::uint32_t hundredths) {
+std::string FormatVersionNumber(std::uint32_t hundredths) {
     // to_chars does not follow the C locale, which a GUI toolkit may have set to one with a
     // decimal comma.
     char number[32];
     const auto result = std::to_chars(number, number + sizeof number, hundredths / 100.0,
                                       std::chars_format::fixed, 2);
-    return "Firmware version: " + std::string(number, result.ptr);
+    return std::string(number, result.ptr);
+}
+
+std::string FormatFirmwareVersion(std::uint32_t hundredths) {
+    return "Firmware version: " + FormatVersionNumber(hundredths);
 }
 
 std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs) {

@@ -49,4 +49,7 @@ std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link, ports::Dialo
 // locale: 103 -> "Firmware version: 1.03", 0xFFFFFFFF -> "Firmware version: 42949672.95".
 std::string FormatFirmwareVersion(std::uint32_t hundredths);
 
+// The version number alone, as FormatFirmwareVersion writes it: 103 -> "1.03".
+std::string FormatVersionNumber(std::uint32_t hundredths);
+
 }  // namespace device

@@ -29,7 +29,8 @@ std::optional<std::vector<HidDeviceInfo>> HidapiBackend::Enumerate() {
     for (const hid_device_info* entry = list; entry != nullptr; entry = entry->next) {
         devices.push_back(
             {entry->path != nullptr ? entry->path : "",
-             FormatHardwareId(entry->vendor_id, entry->product_id, entry->release_number)});
+             FormatHardwareId(entry->vendor_id, entry->product_id, entry->release_number),
+             WideToUtf8(entry->product_string), WideToUtf8(entry->serial_number)});
     }
     hid_free_enumeration(list);
     return devices;

@@ -1,0 +1,107 @@
+// The ports as a terminal program shows them.
+#include "cli/TerminalPorts.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+bool IsPageLine(std::string_view line) {
+    return line.starts_with("Page written: ") || line.starts_with("Page read: ");
+}
+
+}  // namespace
+
+Terminal::Terminal(std::FILE* stream)
+    : m_stream(stream), m_isTerminal(::isatty(::fileno(stream)) == 1) {}
+
+void Terminal::ClearBar() {
+    if (!m_barDrawn) return;
+    std::fputs("\r\033[K", m_stream);
+    m_barDrawn = false;
+}
+
+void Terminal::Line(std::string_view text) {
+    ClearBar();
+    std::fwrite(text.data(), 1, text.size(), m_stream);
+    std::fputc('\n', m_stream);
+    std::fflush(m_stream);
+}
+
+void Terminal::Bar(const std::string& text) {
+    std::fputs("\r\033[K", m_stream);
+    std::fputs(text.c_str(), m_stream);
+    std::fflush(m_stream);
+    m_barDrawn = true;
+}
+
+void Terminal::EndBar() {
+    if (!m_barDrawn) return;
+    std::fputc('\n', m_stream);
+    std::fflush(m_stream);
+    m_barDrawn = false;
+}
+
+void TerminalLog::Append(std::string_view line) {
+    m_lastLine = line;
+    if (m_verbosity == Verbosity::Quiet) return;
+    if (IsPageLine(line) && m_verbosity != Verbosity::Verbose) return;
+    m_terminal.Line(line);
+}
+
+TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity)
+    : m_terminal(terminal), m_enabled(terminal.IsTerminal() && verbosity == Verbosity::Normal) {}
+
+void TerminalProgress::SetMax(int max) {
+    m_max = max;
+    m_peak = 0;
+    m_start = std::chrono::steady_clock::now();
+    m_lastDrawn = {};
+}
+
+void TerminalProgress::SetPosition(int position) {
+    m_position = position;
+    if (!m_enabled || m_max <= 0) return;
+    if (position > m_peak) {
+        m_peak = position;
+        Draw(position == m_max);
+    }
+    // Back to 0 after the last page: the transfer is over, the bar stays as a record of it.
+    if (position == 0 && m_peak == m_max) m_terminal.EndBar();
+}
+
+void TerminalProgress::Draw(bool force) {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    if (!force && now - m_lastDrawn < milliseconds(100)) return;
+    m_lastDrawn = now;
+    constexpr int kWidth = 30;
+    const int filled = m_peak * kWidth / m_max;
+    const double seconds = duration<double>(now - m_start).count();
+    const int rate = seconds > 0 ? static_cast<int>(m_peak / seconds) : 0;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + std::string(...)
+    // once inlined, as in the Windows build.
+    std::string bar = "[";
+    bar.append(static_cast<std::size_t>(filled), '#');
+    bar.append(static_cast<std::size_t>(kWidth - filled), '.');
+    bar += "] " + std::to_string(m_peak) + "/" + std::to_string(m_max) + " pages  " +
+           std::to_string(rate) + " pages/s";
+    m_terminal.Bar(bar);
+}
+
+void TerminalDialogs::InformationBox(std::string_view text, std::string_view) {
+    m_terminal.Line("zeptu: " + std::string(text));
+}
+
+void TerminalDialogs::PlainBox(std::string_view text) {
+    if (m_showVersionBox && m_verbosity != Verbosity::Quiet) m_terminal.Line(text);
+}
+
+void TerminalDialogs::ErrorBox(std::string_view text) {
+    m_terminal.Line("zeptu: " + std::string(text));
+}
+
+}  // namespace cli

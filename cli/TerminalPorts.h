@@ -1,0 +1,93 @@
+// The ports as a terminal program shows them: log lines and messages on standard error, a
+// progress bar on standard error only when it is a terminal, and boxes as one-line messages.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ports/Dialogs.h"
+#include "ports/ProgressIndicator.h"
+#include "ports/StatusLog.h"
+
+namespace cli {
+
+enum class Verbosity { Quiet, Normal, Verbose };
+
+// Standard error, shared by the log and the bar: a line printed while the bar is drawn first
+// takes the bar away, and the bar is drawn again at its next step.
+class Terminal {
+  public:
+    explicit Terminal(std::FILE* stream);
+    bool IsTerminal() const { return m_isTerminal; }
+    void Line(std::string_view text);   // prints `text` and a line end
+    void Bar(const std::string& text);  // draws (or redraws) the bar in place
+    void EndBar();                      // leaves the bar as it stands, on a line of its own
+
+  private:
+    void ClearBar();
+
+    std::FILE* m_stream;
+    bool m_isTerminal;
+    bool m_barDrawn = false;
+};
+
+// Page lines only when verbose; every other line unless quiet. Keeps the last line, which says
+// how a failed command ended.
+class TerminalLog final : public ports::StatusLog {
+  public:
+    TerminalLog(Terminal& terminal, Verbosity verbosity)
+        : m_terminal(terminal), m_verbosity(verbosity) {}
+    void Append(std::string_view line) override;
+    const std::string& LastLine() const { return m_lastLine; }
+
+  private:
+    Terminal& m_terminal;
+    Verbosity m_verbosity;
+    std::string m_lastLine;
+};
+
+// "[#####.....]  32/64 pages  118 pages/s", redrawn at most every 100 ms and at the end; drawn
+// only on a terminal and only at normal verbosity (verbose prints the page lines instead).
+class TerminalProgress final : public ports::ProgressIndicator {
+  public:
+    TerminalProgress(Terminal& terminal, Verbosity verbosity);
+    int Position() const override { return m_position; }
+    void SetPosition(int position) override;
+    void SetMin(int) override {}
+    void SetMax(int max) override;
+
+  private:
+    void Draw(bool force);
+
+    Terminal& m_terminal;
+    bool m_enabled;
+    int m_position = 0;
+    int m_max = 0;
+    int m_peak = 0;
+    std::chrono::steady_clock::time_point m_start{};
+    std::chrono::steady_clock::time_point m_lastDrawn{};
+};
+
+// Boxes as "zeptu: <text>" lines; the firmware version box only when `showVersionBox`. The file
+// dialog answers with the file given on the command line.
+class TerminalDialogs final : public ports::Dialogs {
+  public:
+    TerminalDialogs(Terminal& terminal, Verbosity verbosity, bool showVersionBox)
+        : m_terminal(terminal), m_verbosity(verbosity), m_showVersionBox(showVersionBox) {}
+    void InformationBox(std::string_view text, std::string_view caption) override;
+    void PlainBox(std::string_view text) override;
+    void ErrorBox(std::string_view text) override;
+    std::optional<std::string> OpenFileDialog() override { return chosenFile; }
+
+    std::optional<std::string> chosenFile;
+
+  private:
+    Terminal& m_terminal;
+    Verbosity m_verbosity;
+    bool m_showVersionBox;
+};
+
+}  // namespace cli

@@ -1,0 +1,143 @@
+// zeptu: the command line on the same commands as the window.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "cli/ExitStatus.h"
+#include "cli/Subcommands.h"
+#include "config/Clock.h"
+#include "device/hidapi/HidapiBackend.h"
+#include "zeptu/Version.h"
+
+namespace {
+
+constexpr const char* kFooter = R"(
+Data goes to standard output, messages to standard error. Passwords are printed only with
+--show-secrets; a file written with -o holds everything and is readable by its owner only.
+
+Exit status:
+  0  success
+  1  the user declined the firmware upgrade; nothing was sent
+  2  bad usage or an invalid file; nothing was sent
+  3  no Zeptu found, or it could not be opened
+  4  a transfer, a checksum or a verify failed
+
+Run 'zeptu COMMAND --help' for the options of a command.)";
+
+const std::map<std::string, cli::FileFormat> kFormats = {{"json", cli::FileFormat::Json},
+                                                         {"image", cli::FileFormat::Image}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Configures a Zeptu weather-station interface over USB."};
+    app.name("zeptu");
+    app.footer(kFooter);
+    app.set_version_flag("--version", "zeptu " + std::string(zeptu::kVersion));
+    app.require_subcommand(1);
+    app.fallthrough();
+
+    std::string devicePath;
+    bool quiet = false;
+    bool verbose = false;
+    bool json = false;
+    bool showSecrets = false;
+    app.add_option("--device", devicePath,
+                   "the Zeptu at PATH (as 'zeptu list' prints it); "
+                   "default: the first Zeptu")
+        ->type_name("PATH");
+    app.add_flag("-q,--quiet", quiet, "no messages but errors, no progress bar");
+    app.add_flag("-v,--verbose", verbose, "a line for every page");
+    app.add_flag("--json", json, "data as JSON (list, version, show)");
+    app.add_flag("--show-secrets", showSecrets, "print passwords instead of withholding them");
+
+    CLI::App* list =
+        app.add_subcommand("list", "list every Zeptu present and whether it can be opened");
+    CLI::App* version = app.add_subcommand("version", "print the Zeptu's firmware version");
+
+    CLI::App* read = app.add_subcommand("read", "read the configuration from the Zeptu");
+    std::string readOutput;
+    cli::FileFormat readFormat = cli::FileFormat::ByExtension;
+    bool raw = false;
+    read->add_option("-o,--output", readOutput,
+                     "write to FILE (JSON, or a 2048-byte image for .bin) instead of printing JSON")
+        ->type_name("FILE");
+    read->add_option("--format", readFormat, "json or image (default: by the file's extension)")
+        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+    read->add_flag("--raw", raw, "save what arrived as an image even when the read failed");
+
+    CLI::App* write = app.add_subcommand(
+        "write", "write a configuration file to the Zeptu, then read it back to verify");
+    std::string writeFile;
+    cli::FileFormat writeFormat = cli::FileFormat::ByExtension;
+    bool noVerify = false;
+    write->add_option("FILE", writeFile, "JSON configuration or 2048-byte image (.bin)")
+        ->required();
+    write->add_option("--format", writeFormat, "json or image (default: by the file's extension)")
+        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+    write->add_flag("--no-verify", noVerify, "do not read the configuration back");
+
+    CLI::App* upgrade = app.add_subcommand("upgrade", "upload new firmware to the Zeptu");
+    std::string firmware;
+    bool yes = false;
+    upgrade->add_option("FIRMWARE", firmware, "the firmware file (at most 54272 bytes)")
+        ->required();
+    upgrade->add_flag("-y,--yes", yes, "do not ask for confirmation (needed when unattended)");
+
+    CLI::App* show = app.add_subcommand("show", "print a configuration file (JSON or image)");
+    std::string showFile;
+    cli::FileFormat showFormat = cli::FileFormat::ByExtension;
+    show->add_option("FILE", showFile, "JSON configuration or 2048-byte image (.bin)")->required();
+    show->add_option("--format", showFormat, "json or image (default: by the file's extension)")
+        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+
+    CLI::App* pack = app.add_subcommand("pack", "pack a JSON configuration file into an image");
+    std::string packFile;
+    std::string packOutput;
+    pack->add_option("FILE", packFile, "JSON configuration")->required();
+    pack->add_option("-o,--output", packOutput, "the image file to write")
+        ->required()
+        ->type_name("IMAGE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);
+        return status == 0 ? cli::kExitSuccess : cli::kExitUsage;
+    }
+    if (quiet && verbose) {
+        std::cerr << "zeptu: --quiet and --verbose exclude each other\n";
+        return cli::kExitUsage;
+    }
+
+    try {
+        config::SystemClock clock;
+        device::HidapiBackend backend;
+        cli::Terminal terminal(stderr);
+        const cli::Session session{
+            backend,
+            clock,
+            terminal,
+            quiet     ? cli::Verbosity::Quiet
+            : verbose ? cli::Verbosity::Verbose
+                      : cli::Verbosity::Normal,
+            devicePath,
+            json,
+            showSecrets,
+        };
+        if (*list) return cli::ListCommand(session);
+        if (*version) return cli::VersionCommand(session);
+        if (*read) return cli::ReadCommand(session, readOutput, readFormat, raw);
+        if (*write) return cli::WriteCommand(session, writeFile, writeFormat, !noVerify);
+        if (*upgrade) return cli::UpgradeCommand(session, firmware, yes);
+        if (*show) return cli::ShowCommand(session, showFile, showFormat);
+        if (*pack) return cli::PackCommand(session, packFile, packOutput);
+    } catch (const std::exception& error) {
+        std::cerr << "zeptu: " << error.what() << "\n";
+        return cli::kExitTransfer;
+    }
+    return cli::kExitUsage;
+}

@@ -1,0 +1,245 @@
+// zeptu as a user runs it: real processes under zeptu-emulator, their exit status, standard
+// output and standard error.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zeptu-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        eeprom = (dir / "eeprom.bin").string();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    // Runs `command` through the shell with no terminal on any of its three streams.
+    Result Shell(const std::string& command) {
+        const fs::path errors = dir / "stderr";
+        FILE* pipe = ::popen((command + " </dev/null 2>" + errors.string()).c_str(), "r");
+        if (pipe == nullptr) return {-1, "", "popen failed"};
+        std::string out;
+        std::array<char, 4096> chunk;
+        std::size_t n;
+        while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+            out.append(chunk.data(), n);
+        const int status = ::pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadAll(errors)};
+    }
+
+    // zeptu ARGS with an emulated Zeptu present whose EEPROM is kept in `eeprom`.
+    Result Zeptu(const std::string& arguments, const std::string& emulatorOptions = "") {
+        return Shell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " + emulatorOptions +
+                     " -- " + ZEPTU + " " + arguments);
+    }
+
+    // zeptu ARGS with no Zeptu present (an empty emulated bus).
+    Result ZeptuAlone(const std::string& arguments) {
+        return Shell(std::string("umockdev-wrapper ") + ZEPTU + " " + arguments);
+    }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    void WriteText(const std::string& name, const std::string& text) {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+
+    fs::path dir;
+    std::string eeprom;
+};
+
+const char* const kConfig = R"({"format": "zeptu-configuration", "version": 1,
+  "weatherUnderground": {"stationId": "KXYZ1", "password": "wu-secret"},
+  "aprsIs": {"username": "N0CALL", "password": "12345", "server1Ip": "57.1.2.3",
+             "server1Port": 14580, "comment": "Roof"}})";
+
+TEST_F(CliTest, HelpAndVersionNeedNoDevice) {
+    const Result help = ZeptuAlone("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Exit status:"), std::string::npos) << help.out;
+    for (const char* command : {"list", "version", "read", "write", "upgrade", "show", "pack"}) {
+        EXPECT_NE(help.out.find(std::string("  ") + command), std::string::npos) << command;
+        EXPECT_EQ(ZeptuAlone(std::string(command) + " --help").status, 0) << command;
+    }
+    const Result version = ZeptuAlone("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zeptu " ZEPTU_VERSION "\n");
+    EXPECT_EQ(ZeptuAlone("read --no-such-option").status, 2);
+    EXPECT_EQ(ZeptuAlone("").status, 2);
+}
+
+TEST_F(CliTest, WithoutADeviceEveryDeviceCommandEndsWithStatus3) {
+    for (const char* command : {"list", "version", "read", "upgrade --yes fw.bin"}) {
+        const Result run = ZeptuAlone(command);
+        EXPECT_EQ(run.status, 3) << command << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << command;
+    }
+    EXPECT_EQ(ZeptuAlone("version").err, "Zeptu not found.\n");
+}
+
+TEST_F(CliTest, ListAndVersionDescribeTheZeptu) {
+    const Result list = Zeptu("list");
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out.rfind("/dev/hidraw0  HID\\VID_0483&PID_A049&REV_0200  ", 0), 0u) << list.out;
+    EXPECT_NE(list.out.find("ready\n"), std::string::npos);
+
+    const Result version = Zeptu("version", "--version 250");
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "2.50\n");
+    EXPECT_EQ(Zeptu("--json version").out, "{\"version\":\"1.03\",\"hundredths\":103}\n");
+
+    const Result refused = Zeptu("list", "--refuse-open");
+    EXPECT_NE(refused.out.find("cannot be opened"), std::string::npos) << refused.out;
+    EXPECT_EQ(Zeptu("version", "--refuse-open").status, 3);
+    EXPECT_EQ(Zeptu("--device /dev/hidraw7 version").status, 3);
+    EXPECT_EQ(Zeptu("--device /dev/hidraw0 version").status, 0);
+}
+
+// The backup round trip: write a file, read it back to a file, change it, write it again.
+TEST_F(CliTest, AConfigurationWrittenIsReadBackAndVerified) {
+    WriteText("config.json", kConfig);
+    const Result write = Zeptu("write " + Path("config.json"));
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_NE(write.err.find("Eeprom write success\n"), std::string::npos) << write.err;
+    EXPECT_NE(write.err.find("Verify success\n"), std::string::npos) << write.err;
+    EXPECT_EQ(write.out, "");
+    EXPECT_EQ(write.err.find("Page written:"), std::string::npos) << "page lines only with -v";
+
+    const Result backup = Zeptu("read -o " + Path("backup.json"));
+    EXPECT_EQ(backup.status, 0) << backup.err;
+    const std::string saved = ReadAll(Path("backup.json"));
+    EXPECT_NE(saved.find("\"wu-secret\""), std::string::npos) << "a file holds everything";
+    EXPECT_EQ(fs::status(Path("backup.json")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    std::string changed = saved;
+    changed.replace(changed.find("\"Roof\""), 6, "\"Shed\"");
+    WriteText("changed.json", changed);
+    EXPECT_EQ(Zeptu("-q write " + Path("changed.json")).status, 0);
+
+    const Result printed = Zeptu("read");
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_NE(printed.out.find("\"comment\": \"Shed\""), std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out.find("wu-secret"), std::string::npos) << "printed without secrets";
+    EXPECT_NE(Zeptu("--show-secrets read").out.find("\"wu-secret\""), std::string::npos);
+
+    // A printed backup cannot clear the passwords later.
+    WriteText("printed.json", printed.out);
+    const Result refused = Zeptu("write " + Path("printed.json"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("zeptu read -o FILE"), std::string::npos) << refused.err;
+}
+
+TEST_F(CliTest, AnInvalidFileIsRefusedWithStatus2AndNothingIsSent) {
+    WriteText("config.json", kConfig);
+    ASSERT_EQ(Zeptu("-q write " + Path("config.json")).status, 0);
+    const std::string before = ReadAll(eeprom);
+
+    const std::pair<std::string, std::string> files[] = {
+        {"range.json", R"({"format": "zeptu-configuration", "version": 1,
+                          "weatherUnderground": {"sendRate": 61}})"},
+        {"broken.json", "{"},
+        {"short.bin", std::string(100, '\0')},
+    };
+    for (const auto& [name, content] : files) {
+        WriteText(name, content);
+        const Result run = Zeptu("write " + Path(name));
+        EXPECT_EQ(run.status, 2) << name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("Zeptu found"), std::string::npos) << "the device is not looked for";
+    }
+    EXPECT_NE(Zeptu("write " + Path("range.json"))
+                  .err.find("weatherUnderground.sendRate: (WeatherUnderground) Weather send rate - "
+                            "range error (1 - 60)."),
+              std::string::npos);
+    EXPECT_EQ(ReadAll(eeprom), before);
+}
+
+TEST_F(CliTest, DeviceFaultsEndWithStatus4AndSaveNothing) {
+    WriteText("config.json", kConfig);
+    const Result write = Zeptu("write " + Path("config.json"), "--fault fd:5:echo");
+    EXPECT_EQ(write.status, 4);
+    EXPECT_NE(write.err.find("Page write error: 6/64"), std::string::npos) << write.err;
+
+    const Result read = Zeptu("read -o " + Path("out.json"), "--fault fc:3:short");
+    EXPECT_EQ(read.status, 4);
+    EXPECT_FALSE(fs::exists(Path("out.json")));
+    EXPECT_NE(read.err.find("--raw"), std::string::npos) << read.err;
+
+    const Result raw = Zeptu("read --raw -o " + Path("raw.bin"), "--fault fc:3:short");
+    EXPECT_EQ(raw.status, 4);
+    EXPECT_EQ(fs::file_size(Path("raw.bin")), 2048u);
+
+    const Result quiet = Zeptu("-q write " + Path("config.json"), "--fault fd:0:none");
+    EXPECT_EQ(quiet.status, 4);
+    EXPECT_EQ(quiet.err, "zeptu: Page write error: 1/64\n") << "quiet still says why";
+}
+
+TEST_F(CliTest, AnImageIsSavedPackedShownAndWrittenByteForByte) {
+    WriteText("config.json", kConfig);
+    const Result pack = Zeptu("pack " + Path("config.json") + " -o " + Path("packed.bin"));
+    EXPECT_EQ(pack.status, 0) << pack.err;
+    EXPECT_EQ(fs::file_size(Path("packed.bin")), 2048u);
+
+    const Result write = Zeptu("write " + Path("packed.bin"));
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(ReadAll(eeprom), ReadAll(Path("packed.bin")));
+    const Result read = Zeptu("read -o " + Path("read.bin"));
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(ReadAll(Path("read.bin")), ReadAll(Path("packed.bin")));
+
+    const Result shown = Zeptu("show " + Path("read.bin"));
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("APRS-IS\n  username: N0CALL\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("password: (withheld"), std::string::npos) << shown.out;
+    const Result json = Zeptu("--json --show-secrets show " + Path("config.json"));
+    EXPECT_NE(json.out.find("\"password\": \"12345\""), std::string::npos) << json.out;
+    EXPECT_EQ(Zeptu("pack " + Path("read.bin") + " -o " + Path("x.bin")).status, 2);
+}
+
+TEST_F(CliTest, AnUpgradeNeedsYesWhenUnattendedAndDrawsNoBarWhenPiped) {
+    WriteText("fw.bin", std::string(100, 'F'));
+    const Result unattended = Zeptu("upgrade " + Path("fw.bin"));
+    EXPECT_EQ(unattended.status, 2);
+    EXPECT_NE(unattended.err.find("--yes"), std::string::npos) << unattended.err;
+
+    const Result upgrade = Zeptu("upgrade --yes " + Path("fw.bin"));
+    EXPECT_EQ(upgrade.status, 0) << upgrade.err;
+    EXPECT_EQ(upgrade.err, "Zeptu found, vid: Vid_0483, pid: A049\nFirmware upgrade success\n");
+
+    const Result verbose = Zeptu("-v upgrade --yes " + Path("fw.bin"));
+    EXPECT_NE(verbose.err.find("Page written: 4/4\n"), std::string::npos) << verbose.err;
+
+    WriteText("big.bin", std::string(54273, 'F'));
+    const Result big = Zeptu("upgrade --yes " + Path("big.bin"));
+    EXPECT_EQ(big.status, 2);
+    EXPECT_NE(big.err.find("zeptu: Firmware file error."), std::string::npos) << big.err;
+}
+
+}  // namespace
