@@ -1,4 +1,5 @@
-// The program's arguments in UTF-8 and standard output in binary mode.
+// The program's arguments in UTF-8, standard output in binary mode, terminal escapes on a
+// Windows console.
 #include "cli/ProcessText.h"
 
 #if defined(_WIN32)
@@ -32,9 +33,14 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 #endif
 }
 
-void UseBinaryStdout() {
+void PrepareStandardStreams() {
 #if defined(_WIN32)
     _setmode(_fileno(stdout), _O_BINARY);
+    const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+        SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
 #endif
 }
 

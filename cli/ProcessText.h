@@ -1,6 +1,7 @@
-// The program's arguments and standard output as the command line needs them everywhere: the
-// arguments in UTF-8, standard output byte for byte. The one place that knows how Windows
-// differs (it passes main() the ANSI code page, and its C runtime turns LF into CR LF).
+// The program's arguments and standard streams as the command line needs them everywhere: the
+// arguments in UTF-8, standard output byte for byte, terminal escapes on standard error. The
+// one place that knows how Windows differs (it passes main() the ANSI code page, its C runtime
+// turns LF into CR LF, and its console prints escapes unless told otherwise).
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ namespace cli {
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // Puts standard output in binary mode, so that an image written to it arrives unchanged and
-// text keeps its LF line ends. Nothing to do on Linux.
-void UseBinaryStdout();
+// text keeps its LF line ends; lets a Windows console on standard error read the progress
+// bar's terminal escapes (\r\033[K) rather than print them. Nothing to do on Linux.
+void PrepareStandardStreams();
 
 }  // namespace cli

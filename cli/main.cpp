@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("IMAGE");
 
-    cli::UseBinaryStdout();
+    cli::PrepareStandardStreams();
     try {
         // CLI11 takes a vector of arguments last to first.
         std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
