@@ -63,3 +63,12 @@ package: build
 
 clean:
 	rm -rf build build-asan build-windows
+
+# libFuzzer targets (fuzz/), built with clang, each run for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=10).
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz: deps
+	$(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPTU_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++
+	$(CMAKE) --build build-fuzz -j $(JOBS) --target zeptu-fuzz
+	fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)

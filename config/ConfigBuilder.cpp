@@ -36,6 +36,14 @@ int ClockValue(const UtcTime& time, ClockPart part) {
     return 0;
 }
 
+// The field's text as image bytes, or nothing when the image cannot hold it: a character outside
+// ISO-8859-1, ill-formed UTF-8, or a zero character, which would end the text early when read.
+std::optional<std::string> FieldBytes(const std::string& text) {
+    std::optional<std::string> bytes = EncodeLatin1(text);
+    if (bytes && bytes->find('\0') != std::string::npos) return std::nullopt;
+    return bytes;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -117,7 +125,7 @@ class Builder {
     }
 
     bool PackText(const ConfigField& field) {
-        const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
+        const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
         if (!bytes) return Fail(FieldMessage(field));
         if (bytes->size() > field.width - 1) return Fail(TooLongMessage(field));
         std::copy(bytes->begin(), bytes->end(),
@@ -134,7 +142,7 @@ class Builder {
 
     // Written only when the whole text matches.
     bool PackPosition(const ConfigField& field) {
-        const std::optional<std::string> bytes = EncodeLatin1(m_fields.Edit(field.control));
+        const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
         if (!bytes || !MatchesPosition(field, *bytes)) return Fail(FieldMessage(field));
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));

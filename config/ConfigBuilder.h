@@ -13,7 +13,8 @@ namespace config {
 // the fields before it, and a failing numeric field's or comment's own value, are already in
 // `image`; checksum and stamp stay zero.
 // Texts (UTF-8 in `fields`) are stored as ISO-8859-1. A text holding a character outside
-// ISO-8859-1 (or ill-formed UTF-8) is refused with "(<page>) <field> - forbidden characters.",
+// ISO-8859-1, ill-formed UTF-8 or a zero character (U+0000, which would end the stored text) is
+// refused with "(<page>) <field> - forbidden characters.",
 // one longer than its field's width minus one with "(<page>) <field> - too long (max N
 // characters)."; either leaves the field all zero.
 // On success stamps the image from the clock (ConfigStampFor), stores the checksum of bytes

@@ -33,6 +33,8 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -58,6 +60,9 @@ constexpr std::uint8_t kReportDescriptor[] = {
     0x91, 0x02,        //   Output (Data, Var, Abs)
     0xC0,              // End Collection
 };
+
+// The USB product string and HID name: says what it is wherever a program shows the device.
+constexpr std::string_view kProductName = "Zeptu weather interface (emulated)";
 
 constexpr auto kFrame = std::chrono::microseconds(1000);  // USB full-speed frame
 // How long a reply written to the pty may take to show in the slave's unread count, and how
@@ -413,7 +418,7 @@ std::string EmulatedBus::AddDevice(DeviceModel& model, const DeviceOptions& opti
     description += Format("E: PRODUCT=%x/%x/%x\n", vid, pid, rel);
     description +=
         Format("A: idVendor=%04x\nA: idProduct=%04x\nA: bcdDevice=%04x\n", vid, pid, rel);
-    description += "A: manufacturer=Zeptu\nA: product=Zeptu weather interface\n";
+    description += "A: manufacturer=Zeptu\nA: product=" + std::string(kProductName) + "\n";
     description += "A: serial=" + serial + "\n\n";
     description += "P: " + interface + "\n";
     description += "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\n";
@@ -421,7 +426,7 @@ std::string EmulatedBus::AddDevice(DeviceModel& model, const DeviceOptions& opti
     description += "P: " + hid + "\n";
     description += "E: SUBSYSTEM=hid\nE: DRIVER=hid-generic\n";
     description += Format("E: HID_ID=0003:%08X:%08X\n", vid, pid);
-    description += "E: HID_NAME=Zeptu weather interface\n";
+    description += "E: HID_NAME=" + std::string(kProductName) + "\n";
     description += Format("E: HID_PHYS=usb-0000:00:14.0-%d/input0\n", port);
     description += "E: HID_UNIQ=" + serial + "\n";
     description +=

@@ -9,20 +9,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/Clock.h"
+#include "config/ConfigBuilder.h"
+#include "config/WindowDefaults.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
+#include "ports/Dialogs.h"
 
 extern char** environ;
 
@@ -38,7 +45,8 @@ with COMMAND's exit code (128 + signal number when COMMAND was killed by a signa
 
 Options:
   --eeprom FILE          keep the 2048-byte EEPROM in FILE: loaded at start when FILE exists,
-                         saved after every EEPROM page written
+                         saved after every EEPROM page written. Until FILE exists (and without
+                         --eeprom) the EEPROM holds the window's default configuration
   --version N            firmware version in hundredths (default 103, shown as 1.03)
   --fault CMD:PAGE:KIND  answer command CMD (fe, fd, fc, fb or 0xFE ...) for page PAGE with a
                          fault instead of the normal reply; KIND is one of
@@ -46,6 +54,7 @@ Options:
                            sum    page sum off by one (0xFC replies)
                            short  a reply one byte short of a whole report
                            none   no reply at all
+                           amiss  acknowledge an EEPROM page but keep it changed (fd only)
                          The version request (fb) has page 0. May be given several times.
   --delay MS             wait MS milliseconds before each reply
   --frame-pacing         send each reply at the start of the next 1 ms USB frame
@@ -112,56 +121,65 @@ Options::FaultSpec ParseFault(const std::string& text) {
         fault = emulator::Fault::ShortReply;
     } else if (kind == "none") {
         fault = emulator::Fault::NoReply;
+    } else if (kind == "amiss") {
+        fault = emulator::Fault::StoresAmiss;
     } else {
-        UsageError("--fault: unknown kind '" + kind + "' (echo, sum, short or none)");
+        UsageError("--fault: unknown kind '" + kind + "' (echo, sum, short, none or amiss)");
+    }
+    // Only a page read's reply carries a page sum; on any other command the fault would quietly
+    // do nothing.
+    if (fault == emulator::Fault::BadPageSum && *command != emulator::kCmdEepromRead) {
+        UsageError("--fault: the sum fault is for page reads (fc) only, got '" + text + "'");
+    }
+    if (fault == emulator::Fault::StoresAmiss && *command != emulator::kCmdEepromWrite) {
+        UsageError("--fault: the amiss fault is for EEPROM page writes (fd) only, got '" + text +
+                   "'");
     }
     return {*command, *page, fault};
 }
 
+// Everything before the first "--" is ours; everything after it is the command and its arguments.
 Options ParseOptions(int argc, char** argv) {
+    int dash = 1;
+    while (dash < argc && std::string_view(argv[dash]) != "--") ++dash;
+
     Options options;
-    int i = 1;
-    auto value = [&](std::string_view name, std::string_view arg) -> std::string {
-        if (arg.size() > name.size() && arg[name.size()] == '=') {
-            return std::string(arg.substr(name.size() + 1));
-        }
-        if (i + 1 >= argc) UsageError(std::string(name) + " needs a value");
-        return argv[++i];
-    };
-    auto is = [](std::string_view arg, std::string_view name) {
-        return arg == name || (arg.starts_with(name) && arg[name.size()] == '=');
-    };
-    for (; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--") {
-            ++i;
-            break;
-        }
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (is(arg, "--eeprom")) {
-            options.eepromFile = value("--eeprom", arg);
-        } else if (is(arg, "--version")) {
-            const std::string text = value("--version", arg);
-            const auto version = ParseNumber<std::uint32_t>(text);
-            if (!version) UsageError("--version wants a number of hundredths, got '" + text + "'");
-            options.version = *version;
-        } else if (is(arg, "--fault")) {
-            options.faults.push_back(ParseFault(value("--fault", arg)));
-        } else if (is(arg, "--delay")) {
-            const std::string text = value("--delay", arg);
-            const auto delay = ParseNumber<unsigned>(text);
-            if (!delay) UsageError("--delay wants milliseconds, got '" + text + "'");
-            options.delayMs = *delay;
-        } else if (arg == "--frame-pacing") {
-            options.framePacing = true;
-        } else if (arg == "--refuse-open") {
-            options.refuseOpen = true;
-        } else {
-            UsageError("unknown option '" + std::string(arg) + "'");
-        }
+    std::string eepromFile;
+    std::string version;
+    std::vector<std::string> faults;
+    std::string delay;
+    CLI::App app("Runs COMMAND with an emulated Zeptu present.", "zeptu-emulator");
+    app.set_help_flag();  // the usage text above is printed instead of CLI11's own
+    app.add_flag("-h,--help", options.help);
+    // Numbers are taken as text and checked below, with messages that say what is wanted.
+    for (auto [name, value] : {std::pair{"--eeprom", &eepromFile}, std::pair{"--version", &version},
+                               std::pair{"--delay", &delay}}) {
+        app.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    for (; i < argc; ++i) options.command.emplace_back(argv[i]);
+    app.add_option("--fault", faults);
+    app.add_flag("--frame-pacing", options.framePacing);
+    app.add_flag("--refuse-open", options.refuseOpen);
+    try {
+        app.parse(dash, argv);
+    } catch (const CLI::ParseError& error) {
+        UsageError(error.what());
+    }
+
+    if (app.count("--eeprom") != 0) options.eepromFile = eepromFile;
+    if (app.count("--version") != 0) {
+        const auto hundredths = ParseNumber<std::uint32_t>(version);
+        if (!hundredths) {
+            UsageError("--version wants a number of hundredths, got '" + version + "'");
+        }
+        options.version = *hundredths;
+    }
+    for (const std::string& fault : faults) options.faults.push_back(ParseFault(fault));
+    if (app.count("--delay") != 0) {
+        const auto milliseconds = ParseNumber<unsigned>(delay);
+        if (!milliseconds) UsageError("--delay wants milliseconds, got '" + delay + "'");
+        options.delayMs = *milliseconds;
+    }
+    for (int i = dash + 1; i < argc; ++i) options.command.emplace_back(argv[i]);
     return options;
 }
 
@@ -186,22 +204,61 @@ std::optional<emulator::DeviceModel::Eeprom> LoadEeprom(const std::string& path)
     return eeprom;
 }
 
-// Writes the image beside the file and renames it over, so a crash never leaves half an image.
+// Writes the image to a new file of its own in the same folder (mode 0600), flushes it to the disk
+// and renames it over `path`: a crash or a second emulator never leaves half an image.
 void SaveEeprom(const std::string& path, const emulator::DeviceModel::Eeprom& eeprom) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(eeprom.data()),
-                   static_cast<std::streamsize>(eeprom.size()));
-        if (!file.flush()) {
-            std::cerr << "zeptu-emulator: cannot write " << temporary << "\n";
-            return;
-        }
+    const std::filesystem::path target(path);
+    std::string temporary =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        std::cerr << "zeptu-emulator: cannot create a file beside " << path << ": "
+                  << std::strerror(errno) << "\n";
+        return;
+    }
+    std::size_t written = 0;
+    while (written < eeprom.size()) {
+        const ssize_t n = ::write(fd, eeprom.data() + written, eeprom.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool complete = written == eeprom.size() && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !complete) {
+        std::cerr << "zeptu-emulator: cannot write " << temporary << ": "
+                  << std::strerror(complete ? errno : error) << "\n";
+        ::unlink(temporary.c_str());
+        return;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::cerr << "zeptu-emulator: cannot replace " << path << ": " << std::strerror(errno)
                   << "\n";
+        ::unlink(temporary.c_str());
     }
+}
+
+// The window's default configuration, packed as "Write to device" would pack it now: what an
+// emulated Zeptu holds before anything was written to it.
+emulator::DeviceModel::Eeprom DefaultEeprom() {
+    // The defaults are valid; a box would mean they are not.
+    class NoBoxes final : public ports::Dialogs {
+      public:
+        void InformationBox(std::string_view text, std::string_view) override { Refuse(text); }
+        void PlainBox(std::string_view text) override { Refuse(text); }
+        void ErrorBox(std::string_view text) override { Refuse(text); }
+        std::optional<std::string> OpenFileDialog() override { Refuse("open file"); }
+
+      private:
+        [[noreturn]] static void Refuse(std::string_view text) {
+            throw std::logic_error("the default configuration does not pack: " + std::string(text));
+        }
+    };
+    const config::SystemClock clock;
+    NoBoxes dialogs;
+    config::ConfigImage image{};
+    config::BuildConfigImage(config::DefaultFormFields(clock.Now()), image, clock, dialogs);
+    return image;
 }
 
 // LD_PRELOAD would silently skip a missing library and the command would find no device.
@@ -303,8 +360,9 @@ int main(int argc, char** argv) {
     for (const auto& fault : options.faults) model.AddFault(fault.command, fault.page, fault.fault);
     model.SetReplyDelay(std::chrono::milliseconds(options.delayMs));
     model.SetFramePacing(options.framePacing);
+    std::optional<emulator::DeviceModel::Eeprom> stored;
     if (options.eepromFile) {
-        if (const auto eeprom = LoadEeprom(*options.eepromFile)) model.SetEeprom(*eeprom);
+        stored = LoadEeprom(*options.eepromFile);
         model.SetEepromWrittenHandler(
             [path = *options.eepromFile](const emulator::DeviceModel::Eeprom& eeprom) {
                 SaveEeprom(path, eeprom);
@@ -312,9 +370,14 @@ int main(int argc, char** argv) {
     }
 
     try {
+        model.SetEeprom(stored ? *stored : DefaultEeprom());
         emulator::EmulatedBus bus;  // exports UMOCKDEV_DIR for the command
         bus.AddDevice(model, {.refuseOpen = options.refuseOpen});
         PrependPreload();
+        std::cerr << "zeptu-emulator: an emulated Zeptu is attached ("
+                  << (options.eepromFile ? "EEPROM: " + *options.eepromFile
+                                         : std::string("EEPROM in memory only"))
+                  << ")\n";
         return RunCommand(options.command);
     } catch (const std::exception& error) {
         std::cerr << "zeptu-emulator: cannot set up the emulated device: " << error.what() << "\n";

@@ -1,7 +1,10 @@
 // Firmware upgrade: choose a file, check its size, send it to the device in 32-byte pages.
 #include "firmware/FirmwareUpgrade.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -33,6 +36,29 @@ std::uint32_t FileSize(std::FILE* file) {
     return static_cast<std::uint32_t>(end);
 }
 
+// Opens `path` for reading ("rb") only when it names a regular file (after following links).
+// Anything else is refused without being opened: a FIFO without a writer would block the open,
+// and devices, directories and sockets hold no firmware. The opened file is checked once more,
+// in case the name was replaced between the look and the open. Nothing when refused.
+// `path` is UTF-8 (the dialog's contract), which Windows' narrow calls would misread.
+std::FILE* OpenRegularFile(const std::string& path) {
+    const std::filesystem::path name = ports::PathFromUtf8(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::status(name, error))) {
+        return nullptr;
+    }
+    std::FILE* file = ports::OpenFile(name, "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    struct stat opened {};
+    if (fstat(fileno(file), &opened) != 0 || (opened.st_mode & S_IFMT) != S_IFREG) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 }  // namespace
 
 UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
@@ -43,7 +69,7 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports:
     if (!path) {
         return {Kind::Cancelled};
     }
-    m_firmwareFile = ports::OpenFile(ports::PathFromUtf8(*path), "rb");
+    m_firmwareFile = OpenRegularFile(*path);
     if (m_firmwareFile == nullptr) {
         dialogs.InformationBox("File open error.", "File open error");
         return {Kind::Refused};
@@ -69,6 +95,10 @@ bool FirmwareUpgrade::ReadFirmwareFile(ports::Dialogs& dialogs) {
     m_firmwareSize = FileSize(m_firmwareFile);
     if (m_firmwareSize > kFirmwareBufferSize) {
         dialogs.InformationBox("Firmware file error.", "File to long.");
+        return false;
+    }
+    if (m_firmwareSize == 0) {
+        dialogs.InformationBox("Firmware file error.", "File is empty.");
         return false;
     }
     // The last page is sent whole: bytes beyond the end of this file must not carry what an

@@ -31,10 +31,13 @@ class FirmwareUpgrade {
     // Shows the open-file dialog, reads the chosen file into FirmwareBuffer and sends it with
     // SendFirmwarePage, one log line per page. Expects `link` to be open.
     //  - Dialog cancelled: returns; nothing shown, logged or changed.
-    //  - File cannot be opened (mode "rb"): information box "File open error." with caption
-    //    "File open error"; nothing logged.
+    //  - File is not a regular file (a FIFO, device, directory or socket; refused before it is
+    //    opened, so this never waits for a writer) or cannot be opened (mode "rb"): information
+    //    box "File open error." with caption "File open error"; nothing logged.
     //  - Size above kFirmwareBufferSize, or not determinable: information box
     //    "Firmware file error." with caption "File to long."; nothing sent.
+    //  - Size 0: information box "Firmware file error." with caption "File is empty."; nothing
+    //    sent or logged.
     //  - FirmwareBuffer is cleared, then the file is read into it from its first byte; a read
     //    that delivers fewer than FirmwareSize bytes shows the information box
     //    "File read error." with caption "File read error" and nothing is sent.
@@ -42,7 +45,7 @@ class FirmwareUpgrade {
     //    buffer bytes 32p..32p+31 (zeros beyond the end of the file), with the page lines
     //    "Page written: p+1/count", "Page write error: p+1/count" (stops there) and
     //    "Firmware upgrade success" after the last page; the progress indicator as in
-    //    device::RunPagedTransfer. An empty file sends nothing and logs success at once.
+    //    device::RunPagedTransfer.
     // The file is closed before any page is sent.
     UpgradeOutcome UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
                                    ports::StatusLog& log, ports::ProgressIndicator& progress);

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,17 +31,6 @@ std::string ReadAll(const fs::path& path) {
 
 class CliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zeptu-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        eeprom = (dir / "eeprom.bin").string();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     // Runs `command` through the shell with no terminal on any of its three streams.
     Result Shell(const std::string& command) {
         const fs::path errors = dir / "stderr";
@@ -55,9 +46,14 @@ class CliTest : public ::testing::Test {
     }
 
     // zeptu ARGS with an emulated Zeptu present whose EEPROM is kept in `eeprom`.
+    // The emulator's own line about the device it attached is left out of `err`.
     Result Zeptu(const std::string& arguments, const std::string& emulatorOptions = "") {
-        return Shell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " + emulatorOptions +
-                     " -- " + ZEPTU + " " + arguments);
+        Result result = Shell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " +
+                              emulatorOptions + " -- " + ZEPTU + " " + arguments);
+        if (result.err.starts_with("zeptu-emulator: ")) {
+            result.err.erase(0, result.err.find('\n') + 1);
+        }
+        return result;
     }
 
     // zeptu ARGS with no Zeptu present (an empty emulated bus).
@@ -65,14 +61,12 @@ class CliTest : public ::testing::Test {
         return Shell(std::string("umockdev-wrapper ") + ZEPTU + " " + arguments);
     }
 
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::string Path(const std::string& name) const { return files.Path(name); }
+    void WriteText(const std::string& name, const std::string& text) { files.Write(name, text); }
 
-    void WriteText(const std::string& name, const std::string& text) {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-
-    fs::path dir;
-    std::string eeprom;
+    testsupport::TempDir files;
+    const fs::path& dir = files.Dir();
+    const std::string eeprom = files.Path("eeprom.bin");
 };
 
 const char* const kConfig = R"({"format": "zeptu-configuration", "version": 1,
@@ -186,6 +180,14 @@ TEST_F(CliTest, DeviceFaultsEndWithStatus4AndSaveNothing) {
     const Result write = Zeptu("write " + Path("config.json"), "--fault fd:5:echo");
     EXPECT_EQ(write.status, 4);
     EXPECT_NE(write.err.find("Page write error: 6/64"), std::string::npos) << write.err;
+
+    // The device acknowledges every page but keeps page 6 changed: only the verify sees it.
+    const Result verify = Zeptu("write " + Path("config.json"), "--fault fd:5:amiss");
+    EXPECT_EQ(verify.status, 4);
+    EXPECT_NE(verify.err.find("Verify error: page 6/64 differs from what was written"),
+              std::string::npos)
+        << verify.err;
+    EXPECT_EQ(Zeptu("write --no-verify " + Path("config.json"), "--fault fd:5:amiss").status, 0);
 
     const Result read = Zeptu("read -o " + Path("out.json"), "--fault fc:3:short");
     EXPECT_EQ(read.status, 4);

@@ -2,44 +2,29 @@
 // each outcome with its log lines, boxes, shown fields and result, in the order the user meets
 // them.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <tuple>
 
 #include "tests/commands/CommandsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace commandstest {
 namespace {
 
-namespace fs = std::filesystem;
 using commands::Outcome;
 
 class CommandFiles : public CommandsTest {
   protected:
-    void SetUp() override {
-        CommandsTest::SetUp();
-        char pattern[] = "/tmp/zeptu-commands-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    std::string Path(const std::string& name) const { return files.Path(name); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-
+    // A file of `size` bytes that differ from one another.
     std::string WriteFile(const std::string& name, std::size_t size) {
-        const std::string path = Path(name);
-        std::ofstream file(path, std::ios::binary);
-        for (std::size_t i = 0; i < size; ++i) file.put(static_cast<char>(i * 7 + 1));
-        return path;
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + 1);
+        return files.Write(name, content);
     }
 
-  private:
-    fs::path m_dir;
+    testsupport::TempDir files;
 };
 
 // ---- Write ------------------------------------------------------------------------------------
@@ -250,7 +235,7 @@ TEST_F(CommandFiles, UpgradeSendsEveryPageAndSaysHowManyWentThrough) {
 enum class Command { Write, Read, Upgrade, Verify, Version };
 
 Outcome RunCommand(Command command, const commands::CommandContext& context,
-            const config::FormFields& fields) {
+                   const config::FormFields& fields) {
     switch (command) {
         case Command::Write:
             return commands::WriteConfiguration(context, fields).outcome;

@@ -3,20 +3,17 @@
 // last log line, the pages sent, that nothing was shown or stored that should not be, and that
 // the command ended (a hang is caught by the test runner's time limit).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "device/ReportExchange.h"
 #include "tests/commands/CommandsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace commandstest {
 namespace {
 
-namespace fs = std::filesystem;
 using commands::Outcome;
 using emulator::Fault;
 
@@ -49,22 +46,10 @@ std::uint8_t PageCommand(Command command) {
 
 class FaultMatrixTest : public CommandsTest, public ::testing::WithParamInterface<Row> {
   protected:
-    void SetUp() override {
-        CommandsTest::SetUp();
-        char pattern[] = "/tmp/zeptu-faults-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     std::string FirmwareFile() {
-        const std::string path = (m_dir / "firmware.bin").string();
-        std::ofstream file(path, std::ios::binary);
-        for (int i = 0; i < kFirmwarePages * 32; ++i) file.put(static_cast<char>(i + 1));
-        return path;
+        std::string content(kFirmwarePages * 32, '\0');
+        for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i + 1);
+        return files.Write("firmware.bin", content);
     }
 
     Outcome RunCommand(Command command) {
@@ -80,8 +65,7 @@ class FaultMatrixTest : public CommandsTest, public ::testing::WithParamInterfac
         return Outcome::Success;
     }
 
-  private:
-    fs::path m_dir;
+    testsupport::TempDir files;
 };
 
 TEST_P(FaultMatrixTest, EndsWithThePageErrorAndKeepsWhatShouldNotChange) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "config/ConfigBuilder.h"
+#include "config/ConfigFields.h"
+#include "config/FieldMessages.h"
 #include "config/IntegerConversion.h"
 #include "tests/config/DefaultFormFields.h"
 #include "tests/support/FixedClock.h"
@@ -514,6 +516,37 @@ INSTANTIATE_TEST_SUITE_P(
                 151,
                 Bytes(66, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A zero character would end the stored text where the device and a later read see it, so every
+// text field refuses it like a character outside ISO-8859-1: wherever it stands, the text is
+// otherwise valid, and the field stays all zero.
+TEST_F(BuildTest, ZeroCharacterInAnyTextFieldIsForbidden) {
+    int checked = 0;
+    for (const ConfigField& field : kConfigFields) {
+        if (field.kind != FieldKind::Text && field.kind != FieldKind::Comment &&
+            field.kind != FieldKind::Position) {
+            continue;
+        }
+        const std::string valid =
+            field.kind == FieldKind::Position ? DefaultFormFields().Edit(field.control) : "N0CALL";
+        for (const std::size_t at : {std::size_t{0}, std::size_t{3}, valid.size()}) {
+            SCOPED_TRACE(std::string(field.name) + ", zero at " + std::to_string(at));
+            fields = DefaultFormFields();
+            fields.Edit(field.control) = valid;
+            ASSERT_TRUE(Build()) << "the text without the zero must be accepted";
+            fields.Edit(field.control).insert(at, 1, '\0');
+            dialogs.boxes.clear();
+
+            EXPECT_FALSE(Build());
+
+            EXPECT_EQ(dialogs.boxes, (std::vector<ShownBox>{{ShownBox::Kind::Information,
+                                                             FieldMessage(field), "Information"}}));
+            EXPECT_EQ(Slice(image, field.offset, field.width), Bytes(field.width, 0));
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7);  // Edit18, 19, 24, 25, 41, 42 and 43
+}
 
 TEST_F(BuildTest, FirstFailingFieldInProcessingOrderWins) {
     struct Pair {

@@ -1,13 +1,13 @@
 // Configuration files on disk: only regular files are read, and writes are atomic and can keep a
 // file to its owner. POSIX file kinds and modes: this suite runs on Linux.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "config/FileAccess.h"
+#include "tests/support/TempDir.h"
 
 namespace config {
 namespace {
@@ -16,18 +16,10 @@ namespace fs = std::filesystem;
 
 class FileAccessTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zeptu-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::string Path(const std::string& name) const { return files.Path(name); }
 
-    fs::path dir;
+    testsupport::TempDir files;
+    const fs::path& dir = files.Dir();
 };
 
 // A FIFO with no writer would block an open for reading: it is refused without being opened.

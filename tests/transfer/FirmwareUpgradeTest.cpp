@@ -1,7 +1,9 @@
 // UpgradeFirmware against the emulated Zeptu through real hidapi: file checks, paging, padding.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,14 +134,10 @@ TEST_F(FirmwareUpgradeTest, ThirtyThreeBytesAreTwoPagesTheSecondPaddedWithZeros)
     EXPECT_EQ(journal.position, 0);
 }
 
-TEST_F(FirmwareUpgradeTest, EmptyFileLogsSuccessAtOnce) {
+TEST_F(FirmwareUpgradeTest, EmptyFileIsRefusedAndNothingSent) {
     Upgrade(WriteFile("empty.bin", {}));
 
-    EXPECT_TRUE(Requests().empty());
-    EXPECT_EQ(journal.events,
-              (std::vector<std::string>{"position 0", "min 0", "max 0",
-                                        "line Firmware upgrade success", "position 0"}));
-    EXPECT_EQ(upgrade->FirmwarePageCount(), 0u);
+    ExpectRefused("Firmware file error.", "File is empty.");
 }
 
 // The last page of a shorter file must not carry the tail of the longer file sent before it.
@@ -211,19 +209,42 @@ TEST_F(FirmwareUpgradeTest, SizeBeyond32BitsIsRefusedAsTooLong) {
     ExpectRefused("Firmware file error.", "File to long.");
 }
 
-// A pipe has no size: it counts as too large. A writer keeps the pipe open so that opening it
-// for reading does not wait.
-TEST_F(FirmwareUpgradeTest, FileWithoutSizeIsRefusedAsTooLong) {
-    const std::string path = Path("pipe");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    const int writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+// Only a regular file is firmware. Anything else is refused before it is opened, so a FIFO that
+// no one writes to does not hang the upgrade (the test runner's time limit would catch it).
+TEST_F(FirmwareUpgradeTest, AnythingButARegularFileIsRefusedWithFileOpenError) {
+    const std::string fifo = Path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string fedFifo = Path("fed-fifo");
+    ASSERT_EQ(mkfifo(fedFifo.c_str(), 0600), 0);
+    const int writer = open(fedFifo.c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(write(writer, "firmware", 8), 8);
+    // Reached through links outside /dev, which the emulated bus does not redirect.
+    const std::string device = Path("null-device");
+    ASSERT_EQ(symlink("/dev/null", device.c_str()), 0);
+    const std::string linkToFifo = Path("link-to-fifo");
+    ASSERT_EQ(symlink(fifo.c_str(), linkToFifo.c_str()), 0);
+    const std::string directory = Path("folder");
+    fs::create_directory(directory);
+    const std::string socketPath = Path("socket");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
-    Upgrade(path);
+    for (const std::string& path : {fifo, fedFifo, device, linkToFifo, directory, socketPath}) {
+        SCOPED_TRACE(path);
+        dialogs.boxes.clear();
+
+        Upgrade(path);
+
+        ExpectRefused("File open error.", "File open error");
+    }
     close(writer);
-
-    ExpectRefused("Firmware file error.", "File to long.");
+    close(listener);
 }
 
 // A sysfs attribute claims a size of a whole page (4096 bytes) but reads as a few bytes: a read

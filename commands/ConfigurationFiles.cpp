@@ -1,0 +1,76 @@
+// The window's File menu without the window.
+#include "commands/ConfigurationFiles.h"
+
+#include "commands/ImageWipe.h"
+#include "commands/StandardErrorText.h"
+#include "config/ConfigBuilder.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigView.h"
+#include "config/FileAccess.h"
+#include "config/ImageFile.h"
+#include "config/IntegerConversion.h"
+
+namespace commands {
+
+namespace {
+
+constexpr std::string_view kOpenCaption = "Open configuration";
+constexpr std::string_view kSaveCaption = "Save configuration";
+
+}  // namespace
+
+std::optional<config::FormFields> OpenConfigurationFile(const std::string& path,
+                                                        const config::FormFields& current,
+                                                        const config::Clock& clock,
+                                                        ports::Dialogs& dialogs,
+                                                        ports::StatusLog& log) {
+    config::FormFields fields = current;
+    if (config::IsImagePath(path)) {
+        config::Loaded<config::ConfigImage> image = config::ReadImageFile(path);
+        if (!image) {
+            dialogs.InformationBox(image.error, kOpenCaption);
+            return std::nullopt;
+        }
+        const WipeOnExit wipe(*image.value);
+        config::ShowConfigImage(*image.value, fields);  // the checksum was checked on loading
+    } else {
+        const auto loaded = config::ReadConfigurationFile(path, clock);
+        if (!loaded) {
+            dialogs.InformationBox(loaded.error, kOpenCaption);
+            return std::nullopt;
+        }
+        const config::FormFields& read = loaded.value->fields;
+        fields = read;
+        if (!loaded.value->holdsDateTime) {
+            fields.checkBox1 = current.checkBox1;
+            for (int number = 13; number <= 17; ++number)
+                fields.Edit(number) = current.Edit(number);
+        }
+    }
+    log.Append("Configuration loaded from " + path);
+    return fields;
+}
+
+bool SaveConfigurationFile(const std::string& path, const config::FormFields& fields,
+                           const config::Clock& clock, ports::Dialogs& dialogs,
+                           ports::StatusLog& log) {
+    config::ConfigImage image{};
+    const WipeOnExit wipe(image);
+    try {
+        if (!config::BuildConfigImage(fields, image, clock, dialogs)) return false;
+    } catch (const config::EConvertError& error) {
+        dialogs.ErrorBox(StandardErrorText(error.what()));
+        return false;
+    }
+    const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
+                                                          : config::WriteConfigurationJson(fields);
+    if (const std::string error = config::WriteFileAtomically(path, content, true);
+        !error.empty()) {
+        dialogs.InformationBox(error, kSaveCaption);
+        return false;
+    }
+    log.Append("Configuration saved to " + path);
+    return true;
+}
+
+}  // namespace commands

@@ -1,0 +1,37 @@
+// Fuzz target config-json: the configuration file reader on any bytes. A file it takes holds only
+// values the window takes, and writing those fields and reading them again gives them back.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "config/ConfigBuilder.h"
+#include "config/ConfigFile.h"
+#include "fuzz/FuzzTarget.h"
+
+namespace {
+
+using zeptufuzz::Require;
+
+int FuzzConfigJson(const std::uint8_t* data, std::size_t size) {
+    const zeptufuzz::FixedClock clock;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto loaded = config::ReadConfigurationJson(text, clock);
+    if (!loaded) {
+        Require(!loaded.error.empty(), "a refusal without a message");
+        return 0;
+    }
+    const config::FormFields& fields = loaded.value->fields;
+    config::ConfigImage image{};
+    zeptufuzz::RecordingDialogs dialogs;
+    Require(config::BuildConfigImage(fields, image, clock, dialogs),
+            "a file was taken whose fields the window refuses");
+
+    const auto again = config::ReadConfigurationJson(config::WriteConfigurationJson(fields), clock);
+    Require(again.value.has_value(), "a written file is refused: " + again.error);
+    Require(again.value->fields == fields, "written fields do not read back as they were");
+    return 0;
+}
+
+}  // namespace
+
+ZEPTU_FUZZ_ENTRY(FuzzConfigJson)

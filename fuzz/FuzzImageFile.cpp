@@ -1,0 +1,44 @@
+// Fuzz target image-file: the image file check on any bytes. Only 2048 bytes with a matching
+// checksum are taken, and what a taken image shows can always be written as a configuration file.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "config/ConfigFile.h"
+#include "config/ImageFile.h"
+#include "fuzz/FuzzTarget.h"
+
+namespace {
+
+using zeptufuzz::Require;
+
+int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto image = config::ImageFromBytes(bytes);
+    if (!image) {
+        Require(!image.error.empty(), "a refusal without a message");
+        Require(size != config::kImageSize || !config::ChecksumValid([&] {
+                    config::ConfigImage copy{};
+                    std::copy_n(data, size, copy.begin());
+                    return copy;
+                }()),
+                "a whole image with a valid checksum was refused");
+        return 0;
+    }
+    Require(size == config::kImageSize && config::ChecksumValid(*image.value),
+            "an image was taken that is not whole and intact");
+
+    const zeptufuzz::FixedClock clock;
+    const auto json = config::ImageToConfigurationJson(*image.value);
+    Require(json.has_value(), "a taken image gives no configuration file");
+    // What the device held may break the window's rules (a send rate of 255): the reader may
+    // refuse it, but with a message.
+    const auto loaded = config::ReadConfigurationJson(*json, clock);
+    Require(loaded || !loaded.error.empty(), "a refusal without a message");
+    return 0;
+}
+
+}  // namespace
+
+ZEPTU_FUZZ_ENTRY(FuzzImageFile)

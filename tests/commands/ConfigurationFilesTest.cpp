@@ -1,0 +1,146 @@
+// The File menu's open and save without the window, and the round trip a user makes with them:
+// save, change, open, write to the device, read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commands/ConfigurationFiles.h"
+#include "config/FileAccess.h"
+#include "tests/commands/CommandsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace commandstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConfigurationFilesTest : public CommandsTest {
+  protected:
+    // Fields unlike the defaults, with both passwords and a manual date.
+    config::FormFields Typed() const {
+        config::FormFields fields = Defaults();
+        fields.comboBox1 = 4;
+        fields.Edit(18) = "KXYZ1";
+        fields.Edit(19) = "wü-secret";
+        fields.Edit(25) = "12345";
+        fields.checkBox1 = false;
+        fields.Edit(13) = "2020";
+        return fields;
+    }
+
+    testsupport::TempDir files;
+};
+
+TEST_F(ConfigurationFilesTest, ASavedFileOpensToTheFieldsAsTheyWere) {
+    const config::FormFields typed = Typed();
+    const std::string path = files.Path("station.json");
+    ASSERT_TRUE(commands::SaveConfigurationFile(path, typed, clock, dialogs, journal));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const auto opened = commands::OpenConfigurationFile(path, Defaults(), clock, dialogs, journal);
+
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(*opened, typed);
+    EXPECT_EQ(journal.lines,
+              (Lines{"Configuration saved to " + path, "Configuration loaded from " + path}));
+    EXPECT_TRUE(dialogs.record.boxes.empty());
+}
+
+TEST_F(ConfigurationFilesTest, AFileWithoutDateAndTimeLeavesThemAsTheyStand) {
+    const std::string path = files.Write(
+        "partial.json",
+        R"({"format": "zeptu-configuration", "version": 1, "aprsIs": {"username": "N0CALL"}})");
+    const config::FormFields current = Typed();
+
+    const auto opened = commands::OpenConfigurationFile(path, current, clock, dialogs, journal);
+
+    ASSERT_TRUE(opened.has_value());
+    config::FormFields expected = Defaults();
+    expected.Edit(24) = "N0CALL";
+    expected.checkBox1 = current.checkBox1;
+    for (int number = 13; number <= 17; ++number) expected.Edit(number) = current.Edit(number);
+    EXPECT_EQ(*opened, expected);
+}
+
+TEST_F(ConfigurationFilesTest, AnImageSavesPackedAndOpensAsAReadShowsIt) {
+    const config::FormFields typed = Typed();
+    const std::string path = files.Path("station.bin");
+    ASSERT_TRUE(commands::SaveConfigurationFile(path, typed, clock, dialogs, journal));
+    const auto image = config::ReadSmallFile(path, 4096);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image.value->size(), 2048u);
+
+    const config::FormFields current = Defaults();
+    const auto opened = commands::OpenConfigurationFile(path, current, clock, dialogs, journal);
+
+    ASSERT_TRUE(opened.has_value());
+    config::ConfigImage packed{};
+    std::copy(image.value->begin(), image.value->end(), packed.begin());
+    EXPECT_EQ(*opened, Shown(packed, current));
+    EXPECT_EQ(opened->Edit(19), "wü-secret");
+    EXPECT_EQ(opened->Edit(13), current.Edit(13)) << "a read does not show the date";
+}
+
+TEST_F(ConfigurationFilesTest, FieldsTheWindowRefusesAreNotSaved) {
+    config::FormFields fields = Typed();
+    fields.Edit(45) = "61";
+    const std::string path = files.Path("bad.json");
+
+    EXPECT_FALSE(commands::SaveConfigurationFile(path, fields, clock, dialogs, journal));
+
+    EXPECT_EQ(
+        dialogs.record.boxes,
+        (std::vector<Box>{{Box::Kind::Information,
+                           "(APRS-IS) Weather send rate - range error (1 - 60).", "Information"}}));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(journal.lines.empty());
+}
+
+TEST_F(ConfigurationFilesTest, AFileThatFailsACheckChangesNothingAndSaysWhyOnce) {
+    const std::pair<std::string, std::string> badFiles[] = {
+        {"broken.json", "{"},
+        {"short.bin", std::string(10, 'x')},
+        {"range.json", R"({"format": "zeptu-configuration", "version": 1,
+                           "device": {"ip": "300.1.1.1"}})"},
+    };
+    for (const auto& [name, content] : badFiles) {
+        dialogs.record.boxes.clear();
+        const std::string path = files.Write(name, content);
+        EXPECT_FALSE(commands::OpenConfigurationFile(path, Typed(), clock, dialogs, journal))
+            << name;
+        ASSERT_EQ(dialogs.record.boxes.size(), 1u) << name;
+        EXPECT_EQ(dialogs.record.boxes[0].caption, "Open configuration");
+        EXPECT_EQ(dialogs.record.boxes[0].text.rfind(path + ": ", 0), 0u)
+            << dialogs.record.boxes[0].text;
+    }
+    EXPECT_TRUE(journal.lines.empty());
+}
+
+// Save, change the fields, open, write to the device, read back: the fields are what was saved.
+TEST_F(ConfigurationFilesTest, ASavedConfigurationGoesToTheDeviceAndComesBack) {
+    Plug();
+    const config::FormFields saved = Typed();
+    const std::string path = files.Path("station.json");
+    ASSERT_TRUE(commands::SaveConfigurationFile(path, saved, clock, dialogs, journal));
+
+    config::FormFields changed = saved;
+    changed.Edit(18) = "OTHER";
+    changed.Edit(19) = "other";
+    const auto opened = commands::OpenConfigurationFile(path, changed, clock, dialogs, journal);
+    ASSERT_TRUE(opened.has_value());
+    ASSERT_EQ(commands::WriteConfiguration(Context(), *opened).outcome, commands::Outcome::Success);
+
+    const commands::ReadResult read =
+        commands::ReadConfiguration(Context(), Defaults(), commands::ShowFields{});
+    // The device holds the very image the saved fields pack to, and a read shows them.
+    config::ConfigImage expected{};
+    ASSERT_TRUE(config::BuildConfigImage(saved, expected, clock, dialogs.record));
+    EXPECT_EQ(read.image, expected);
+    ASSERT_TRUE(read.fields.has_value());
+    EXPECT_EQ(*read.fields, Shown(expected, Defaults()));
+    EXPECT_EQ(read.fields->Edit(18), "KXYZ1");
+    EXPECT_EQ(read.fields->Edit(19), "wü-secret");
+}
+
+}  // namespace
+}  // namespace commandstest
