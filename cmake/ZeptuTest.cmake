@@ -13,7 +13,12 @@ include(GoogleTest)
 # binaries make their QApplication before listing).
 set(ZEPTU_TEST_ENVIRONMENT ASAN_OPTIONS=verify_asan_link_order=0 QT_QPA_PLATFORM=offscreen)
 # env(1) rather than cmake -E env: it starts five times faster, and it starts once per case.
-find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
+# On Windows (MSVC, untested here) there is no env(1): cmake -E env does the same.
+if(CMAKE_HOST_WIN32)
+    set(ZEPTU_ENV_PROGRAM ${CMAKE_COMMAND} -E env)
+else()
+    find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
+endif()
 
 # A sanitizer process takes a few tenths of a second to start on a loaded 2-core machine; for
 # some 340 cases that made the sanitizer run five times slower (24 s -> 126 s). There each
