@@ -6,11 +6,9 @@
 
 #include "commands/DeviceSession.h"
 #include "commands/ImageWipe.h"
-#include "commands/StandardErrorText.h"
-#include "config/ConfigBuilder.h"
+#include "commands/PackFields.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigView.h"
-#include "config/IntegerConversion.h"
 #include "config/transfer/ConfigTransfer.h"
 #include "device/HardwareId.h"
 #include "device/Pages.h"
@@ -42,15 +40,7 @@ ReadResult::~ReadResult() {
 WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields) {
     config::ConfigImage image{};
     const WipeOnExit wipe(image);
-    try {
-        if (!config::BuildConfigImage(fields, image, context.clock, context.dialogs)) {
-            return {Outcome::Refused};
-        }
-    } catch (const config::EConvertError& error) {
-        // A text that is no integer ends the command in the standard error display.
-        context.dialogs.ErrorBox(StandardErrorText(error.what()));
-        return {Outcome::Refused};
-    }
+    if (!PackFields(fields, image, context.clock, context.dialogs)) return {Outcome::Refused};
     return WriteConfigurationImage(context, image);
 }
 

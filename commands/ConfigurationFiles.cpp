@@ -2,13 +2,11 @@
 #include "commands/ConfigurationFiles.h"
 
 #include "commands/ImageWipe.h"
-#include "commands/StandardErrorText.h"
-#include "config/ConfigBuilder.h"
+#include "commands/PackFields.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigView.h"
 #include "config/FileAccess.h"
 #include "config/ImageFile.h"
-#include "config/IntegerConversion.h"
 
 namespace commands {
 
@@ -56,12 +54,7 @@ bool SaveConfigurationFile(const std::string& path, const config::FormFields& fi
                            ports::StatusLog& log) {
     config::ConfigImage image{};
     const WipeOnExit wipe(image);
-    try {
-        if (!config::BuildConfigImage(fields, image, clock, dialogs)) return false;
-    } catch (const config::EConvertError& error) {
-        dialogs.ErrorBox(StandardErrorText(error.what()));
-        return false;
-    }
+    if (!PackFields(fields, image, clock, dialogs)) return false;
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
     if (const std::string error = config::WriteFileAtomically(path, content, true);
