@@ -53,6 +53,7 @@ run: build
 bench: build
 	build/bin/zeptu-bench
 	umockdev-wrapper build/bin/zeptu-transfer-bench
+	QT_QPA_PLATFORM=offscreen umockdev-wrapper build/bin/zeptu-window-bench
 
 install: build
 	$(CMAKE) --install build

@@ -1,20 +1,27 @@
 // The status log port on the window's Memo1.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "ports/StatusLog.h"
 
 class QPlainTextEdit;
 
 namespace app {
 
+// Use it on the memo's thread only. Appending schedules a repaint; it is drawn when the
+// window's thread next handles its events.
 class QtStatusLog final : public ports::StatusLog {
   public:
     explicit QtStatusLog(QPlainTextEdit& memo) : m_memo(memo) {}
 
-    // Adds `line` (UTF-8) as a new last line of the memo, whatever the user typed into it,
-    // scrolls it into view, and lets the window repaint before returning (user input stays
-    // queued), so a long transfer visibly advances line by line.
+    // Adds `line` (UTF-8) as a new last line of the memo, whatever the user typed into it, and
+    // scrolls it into view.
     void Append(std::string_view line) override;
+
+    // Appends each of `lines` as Append does, in order, scrolling once at the end.
+    void AppendLines(std::span<const std::string> lines);
 
   private:
     QPlainTextEdit& m_memo;

@@ -1,11 +1,14 @@
-// The main window (unit Unit1): five pages of fields, the status log Memo1, ProgressBar1, the
-// menu bar, and the three menu commands that string the core together.
+// The main window (unit Unit1). Its controls are laid out in TForm1.ui; this class maps them to
+// the field snapshot and back, blocks input while a command runs, and hands the menu commands
+// to the command layer on a worker thread.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "commands/Commands.h"
 #include "config/Clock.h"
@@ -13,21 +16,21 @@
 #include "device/HidBackend.h"
 #include "ports/Dialogs.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QTabWidget;
+
+namespace Ui {
+class TForm1;
+}
 
 namespace app {
 
+class BlockingDialogs;
+class PortEventQueue;
 class QtDialogs;
 class QtProgressIndicator;
 class QtStatusLog;
+class QueuedProgressIndicator;
+class QueuedStatusLog;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -39,12 +42,13 @@ class TForm1 final : public QMainWindow {
     static constexpr int kLeft = 757;
     static constexpr int kTop = 164;
 
-    // Builds every control with its default, selects the first item of both combo boxes and
-    // fills the date and time fields from `clock` (UTC). `clock` and `backend` must outlive the
-    // window. `dialogs` shows every box and the file dialog; null means Qt's own boxes over
-    // this window (then owned by the window).
+    // Builds the window from its form, shows config::DefaultFormFields(clock.Now()) in the
+    // fields and opens on the APRS-IS page. `clock` and `backend` must outlive the window; the
+    // commands use both on the worker thread. `dialogs` shows every box and the file dialog
+    // (always called on the window's thread); null means Qt's own boxes over this window.
     TForm1(const config::Clock& clock, device::HidBackend& backend,
            ports::Dialogs* dialogs = nullptr);
+    // Waits for a running command to end first.
     ~TForm1() override;
 
     // The value snapshot of Edit1..Edit45, ComboBox1/2 and CheckBox1. A combo box whose text
@@ -58,15 +62,23 @@ class TForm1 final : public QMainWindow {
     // plain decimal without leading zeros, whatever their enabled state.
     void FillCurrentDateTime();
 
-    // True while one of the three commands runs.
+    // True from the start of a menu command until it has ended and the window takes input again.
     bool CommandRunning() const { return m_commandRunning; }
 
+  signals:
+    // A menu command has ended: everything it logged and showed is on screen, input is open.
+    void CommandFinished();
+
   public slots:
-    // The three menu commands: each runs its command of the command layer (commands/) with the
-    // window closed to input; a read shows the fields it read.
+    // "Write to device": commands::WriteConfiguration with the fields as they stand.
     void Writetodevice1Click();
+    // "Read from device": commands::ReadConfiguration; the fields it shows appear in the
+    // controls in their place among the log lines.
     void Readfromdevice1Click();
+    // "Upgrade firmware": commands::UpgradeFirmware.
     void Upgradefirmware1Click();
+    // "About": the program's version, licence and purpose in an information box.
+    void About1Click();
     // Disables Edit13..Edit17 while CheckBox1 is checked, enables them otherwise; texts stay.
     void CheckBox1Click();
 
@@ -76,51 +88,41 @@ class TForm1 final : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    using Command = std::function<void(const commands::CommandContext&)>;
+
     QLineEdit* Edit(int number) const { return m_edits.at(static_cast<std::size_t>(number - 1)); }
 
-    void BuildMenu();
-    void BuildDeviceSetupPage(QWidget& page);
-    void BuildDateTimePage(QWidget& page);
-    void BuildWeatherUndergroundPage(QWidget& page);
-    void BuildAprsPage(QWidget& page);
-    void BuildOtherPage(QWidget& page);
-    void SetTabOrder();
-    QLineEdit* AddEdit(QWidget& page, int number, int left, int top, int width, int maxLength,
-                       const QString& text);
-    QLabel* AddLabel(QWidget& page, const QString& caption, int left, int rowTop, QWidget* buddy);
-    void AddAddressRow(QWidget& page, const QString& caption, int labelLeft, int rowTop,
-                       int firstEdit, int firstLeft, int maxLength,
-                       const std::array<QString, 4>& texts);
+    void SetUpControls();
+    void PlaceLabels();
+    void ConnectMenu();
 
-    // Runs one command with the window closed to input; refuses to start while one runs.
-    // Closes the device afterwards whatever happened, and shows an escaping exception in the
-    // standard error display.
-    void RunCommand(const std::function<void(const commands::CommandContext&)>& command);
+    // Starts `command` on the worker thread with the window closed to input; refuses to start
+    // while one runs. An exception escaping the command is shown in the standard error display.
+    void RunCommand(Command command);
+    // On the window's thread once the worker is done: the rest of its output, input open again.
+    void FinishCommand();
     void SetInputBlocked(bool blocked);
     void FitOuterSize();
     void PlaceProgressBar();
 
     const config::Clock& m_clock;
-    device::HidBackend& m_backend;
-
-    QTabWidget* m_pageControl1 = nullptr;
-    QPlainTextEdit* m_memo1 = nullptr;
-    QProgressBar* m_progressBar1 = nullptr;
-    QComboBox* m_comboBox1 = nullptr;
-    QComboBox* m_comboBox2 = nullptr;
-    QCheckBox* m_checkBox1 = nullptr;
+    std::unique_ptr<Ui::TForm1> m_ui;
     std::array<QLineEdit*, config::FormFields::kEditCount> m_edits{};
-    QMenu* m_configuration1 = nullptr;
-    QMenu* m_firmware1 = nullptr;
-    QAction* m_writetodevice1 = nullptr;
-    QAction* m_readfromdevice1 = nullptr;
-    QAction* m_upgradefirmware1 = nullptr;
 
     std::unique_ptr<QtDialogs> m_ownDialogs;
     ports::Dialogs* m_dialogs = nullptr;
     std::unique_ptr<QtStatusLog> m_log;
     std::unique_ptr<QtProgressIndicator> m_progress;
 
+    // What the worker uses: queued to the window, boxes answered on the window's thread.
+    std::unique_ptr<PortEventQueue> m_events;
+    std::unique_ptr<QueuedStatusLog> m_workerLog;
+    std::unique_ptr<QueuedProgressIndicator> m_workerProgress;
+    std::unique_ptr<BlockingDialogs> m_workerDialogs;
+    std::unique_ptr<commands::CommandContext> m_context;
+    std::thread m_worker;
+
+    QPointer<QWidget> m_focusBeforeCommand;
     bool m_commandRunning = false;
     bool m_closePending = false;
     bool m_outerSizeFitted = false;

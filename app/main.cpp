@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/QtDialogs.h"
-#include "commands/StandardErrorText.h"
 #include "app/TForm1.h"
+#include "commands/StandardErrorText.h"
 #include "config/Clock.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "zeptu/Version.h"

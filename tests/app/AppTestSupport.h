@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,6 +55,14 @@ class HookedDialogs final : public ports::Dialogs {
         if (whileShown) whileShown();
     }
 };
+
+// Runs one menu command to its end: calls `handler` on `form` (which starts the command on the
+// worker thread), then handles the window's events until the command has ended.
+inline void RunToEnd(app::TForm1& form, void (app::TForm1::*handler)()) {
+    (form.*handler)();
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.CommandRunning(); }, 120000))
+        << "the command did not end";
+}
 
 template <typename T>
 T* Control(const QWidget& form, const QString& name) {

@@ -1,5 +1,8 @@
-// The three menu commands end to end: the window, the core, real hidapi and the emulated Zeptu
-// under umockdev. Each outcome the user can meet: the log lines, the boxes, the fields.
+// The menu commands from the window, through the command layer and real hidapi to the emulated
+// Zeptu under umockdev: what only the window can get wrong. Fields taken from and shown in the
+// controls, boxes after the lines before them, the bar and log visibly advancing, repaints while
+// the device is slow, input blocked during a command, closing during one. Every outcome's log
+// lines and boxes are tested once, without Qt, in tests/commands.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,9 +15,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -37,6 +42,7 @@ namespace {
 using apptest::Control;
 using apptest::EditControl;
 using apptest::LogLines;
+using apptest::RunToEnd;
 using Box = testsupport::ShownBox;
 using Lines = std::vector<std::string>;
 
@@ -44,10 +50,7 @@ constexpr std::int64_t kNow = 1715953500;  // 2024-05-17 13:45 UTC
 constexpr std::size_t kWuSendRateOffset = 78;
 const std::string kFound = "Zeptu found, vid: Vid_0483, pid: A049";
 const std::string kNotFound = "Zeptu not found.";
-const std::string kNotOpened = "Zeptu could not be opened: ";
 const std::string kReadSuccess = "Eeprom read success.";
-const std::string kChecksumError = "Eeprom checksum error. Please reload configuration.";
-const std::string kReadIncomplete = "Eeprom read incomplete. Please reload configuration.";
 const Box kVersionBox{Box::Kind::Plain, "Firmware version: 1.03", ""};
 
 // "<prefix><n>/<count>" for n = first .. last.
@@ -153,60 +156,24 @@ class CommandTest : public ::testing::Test {
 
 // ---- Write to device ------------------------------------------------------------------------
 
-TEST_F(CommandTest, WriteWithAFieldOutOfRangeShowsItsMessageAndLooksForNoDevice) {
+// The command layer shows the error; the window must be open for the next command afterwards.
+TEST_F(CommandTest, AfterAConversionErrorTheNextCommandRuns) {
     Plug();
-    EditControl(*form, 1)->setText("256");
-    form->Writetodevice1Click();
-    EXPECT_EQ(
-        dialogs.record.boxes,
-        (std::vector<Box>{{Box::Kind::Information,
-                           "(Device setup) Device IP - range error (0 - 255).", "Information"}}));
-    EXPECT_EQ(LogLines(*form), Lines{});
-    EXPECT_TRUE(model.Requests().empty());
-}
-
-class ConversionErrorTest
-    : public CommandTest,
-      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
-
-TEST_P(ConversionErrorTest, EndsTheWriteInTheStandardErrorDisplayAndTheNextCommandRuns) {
-    Plug();
-    EditControl(*form, 44)->setText(GetParam().first);
-    form->Writetodevice1Click();
-    EXPECT_EQ(dialogs.record.boxes, (std::vector<Box>{{Box::Kind::Error, GetParam().second, ""}}));
-    EXPECT_EQ(LogLines(*form), Lines{});
-    EXPECT_TRUE(model.Requests().empty());
-    EXPECT_FALSE(form->CommandRunning());
+    EditControl(*form, 44)->setText("abc");
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EXPECT_EQ(dialogs.record.boxes,
+              (std::vector<Box>{{Box::Kind::Error, "'abc' is not a valid integer value.", ""}}));
+    EXPECT_TRUE(Control<QTabWidget>(*form, "PageControl1")->isEnabled());
 
     EditControl(*form, 44)->setText("1");
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
-}
-
-INSTANTIATE_TEST_SUITE_P(FieldTexts, ConversionErrorTest,
-                         ::testing::Values(std::pair{"abc", "'abc' is not a valid integer value."},
-                                           std::pair{"", "'' is not a valid integer value."},
-                                           std::pair{"1 ", "'1 ' is not a valid integer value."}));
-
-TEST_F(CommandTest, WriteSendsAll64PagesOfTheImageBuiltFromTheFields) {
-    Plug();
-    EditControl(*form, 18)->setText("KXYZ1");
-    form->Writetodevice1Click();
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound}, PageLines("Page written: ", 1, 64, 64), {"Eeprom write success"}}));
-    EXPECT_EQ(model.GetEeprom(), model.GetEeprom());
-    config::FormFields stored = form->TakeFormFields();
-    EXPECT_TRUE(config::ShowConfigImage(model.GetEeprom(), stored));
-    EXPECT_EQ(stored.Edit(18), "KXYZ1");
-    EXPECT_TRUE(dialogs.record.boxes.empty());
-    EXPECT_EQ(Bar().value(), 0);
-    EXPECT_EQ(Bar().maximum(), 64);
 }
 
 TEST_F(CommandTest, WriteStopsAtTheFirstFailedPageAndTheBarShowsThePagesDone) {
     Plug();
     model.AddFault(emulator::kCmdEepromWrite, 4, emulator::Fault::WrongEcho);
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(
         LogLines(*form),
         Concat({{kFound}, PageLines("Page written: ", 1, 4, 64), {"Page write error: 5/64"}}));
@@ -225,11 +192,11 @@ TEST_F(CommandTest, WrittenValuesReadBackInANewWindow) {
                                    "2",  "1", "10", "0", "0",     "3",  "2"};
     for (int i = 0; i < 15; ++i) written.Edit(26 + i) = servers[i];
     form->ApplyFormFields(written);
-    form->Writetodevice1Click();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     ASSERT_EQ(LogLines(*form).back(), "Eeprom write success");
 
     form = std::make_unique<app::TForm1>(clock, backend, &dialogs);
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
     EXPECT_EQ(form->TakeFormFields(), written);
 }
 
@@ -243,14 +210,20 @@ TEST_F(CommandTest, ReadShowsTheStoredValuesThenTheFirmwareVersion) {
     const config::FormFields expected = Shown(image, form->TakeFormFields());
     std::size_t linesWhenBoxShown = 0;
     dialogs.whileShown = [&] { linesWhenBoxShown = LogLines(*form).size(); };
+    // The fields are shown on the window's thread, after the page lines, before the verdict.
+    std::vector<std::pair<std::size_t, bool>> shownAt;
+    QObject::connect(EditControl(*form, 18), &QLineEdit::textChanged, form.get(), [&] {
+        shownAt.emplace_back(LogLines(*form).size(), QThread::currentThread() == qApp->thread());
+    });
 
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
     const Lines lines =
         Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kReadSuccess, kFound}});
     EXPECT_EQ(LogLines(*form), lines);
     EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
     EXPECT_EQ(linesWhenBoxShown, lines.size());
+    EXPECT_EQ(shownAt, (std::vector<std::pair<std::size_t, bool>>{{1 + 64, true}}));
     EXPECT_EQ(form->TakeFormFields(), expected);
     EXPECT_EQ(EditControl(*form, 44)->text().toStdString(), "255");
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ1");
@@ -260,124 +233,20 @@ TEST_F(CommandTest, ReadShowsTheStoredValuesThenTheFirmwareVersion) {
     EXPECT_EQ(Bar().value(), 0);
 }
 
-TEST_F(CommandTest, ReadWithAChecksumMismatchKeepsWhatTheUserTyped) {
-    Plug();
-    config::ConfigImage image = StoredConfiguration();
-    image[40] ^= 0x01;
-    model.SetEeprom(image);
-    TypeUserEntries();
-    const config::FormFields before = form->TakeFormFields();
-
-    form->Readfromdevice1Click();
-
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kChecksumError, kFound}}));
-    EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
-    EXPECT_EQ(form->TakeFormFields(), before);
-}
-
-struct ReadFailureRow {
-    int failingPage;  // counted from 1, as in the log
-    std::string verdict;
-    bool fieldsShown;
-};
-
-class ReadFailureTest : public CommandTest, public ::testing::WithParamInterface<ReadFailureRow> {};
-
-// A read that stops before all pages carrying fields (1 to 7) arrived shows nothing: an image
-// missing them would put zeros in the fields, and one missing page 1 even passes the checksum.
-TEST_P(ReadFailureTest, ShowsTheImageOnlyWhenEveryPageCarryingFieldsArrived) {
-    const ReadFailureRow& row = GetParam();
-    Plug();
-    const config::ConfigImage image = StoredConfiguration();
-    model.SetEeprom(image);
-    model.AddFault(emulator::kCmdEepromRead, static_cast<std::uint16_t>(row.failingPage - 1),
-                   emulator::Fault::BadPageSum);
-    TypeUserEntries();
-    const config::FormFields before = form->TakeFormFields();
-
-    form->Readfromdevice1Click();
-
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound},
-                      PageLines("Page read: ", 1, row.failingPage - 1, 64),
-                      {"Page read error: " + std::to_string(row.failingPage) + "/64", row.verdict,
-                       kFound}}));
-    EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
-    EXPECT_EQ(form->TakeFormFields(), row.fieldsShown ? Shown(image, before) : before);
-    EXPECT_EQ(Bar().value(), row.failingPage - 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, ReadFailureTest,
-                         ::testing::Values(ReadFailureRow{1, kReadIncomplete, false},
-                                           ReadFailureRow{2, kReadIncomplete, false},
-                                           ReadFailureRow{7, kReadIncomplete, false},
-                                           ReadFailureRow{8, kReadSuccess, true},
-                                           ReadFailureRow{64, kReadSuccess, true}),
-                         [](const auto& info) {
-                             return "Page" + std::to_string(info.param.failingPage);
-                         });
-
-TEST_F(CommandTest, ReadWhoseVersionQueryFailsShowsNoBox) {
-    Plug();
-    model.SetEeprom(StoredConfiguration());
-    model.AddFault(emulator::kCmdFirmwareVersion, 0, emulator::Fault::WrongEcho);
-    form->Readfromdevice1Click();
-    EXPECT_EQ(LogLines(*form),
-              Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kReadSuccess, kFound}}));
-    EXPECT_TRUE(dialogs.record.boxes.empty());
-}
-
-TEST_F(CommandTest, ASecondReadAfterAnUnplugLeavesTheFirstReadsValues) {
-    Plug();
-    model.SetEeprom(StoredConfiguration());
-    form->Readfromdevice1Click();
-    const config::FormFields afterFirst = form->TakeFormFields();
-    bus.RemoveAll();
-    form->Readfromdevice1Click();
-    EXPECT_EQ(LogLines(*form).back(), kNotFound);
-    EXPECT_EQ(form->TakeFormFields(), afterFirst);
-}
-
 // ---- Upgrade firmware -----------------------------------------------------------------------
 
-TEST_F(CommandTest, UpgradeWithTheDialogCancelledLogsOnlyTheFoundLine) {
+TEST_F(CommandTest, UpgradeAsksForTheFileAfterTheFoundLineIsShown) {
     Plug();
-    form->Upgradefirmware1Click();
+    Lines linesWhenDialogShown;
+    dialogs.whileShown = [&] { linesWhenDialogShown = LogLines(*form); };
+    RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
     EXPECT_EQ(dialogs.record.fileDialogsShown, 1);
+    EXPECT_EQ(linesWhenDialogShown, Lines{kFound});
     EXPECT_EQ(LogLines(*form), Lines{kFound});
     EXPECT_TRUE(dialogs.record.boxes.empty());
     EXPECT_EQ(FirmwareRequests(), 0);
 }
 
-TEST_F(CommandTest, UpgradeRefusesAFileItCannotOpenOrThatIsTooLong) {
-    Plug();
-    const std::pair<std::string, Box> rows[] = {
-        {FilePath("missing.bin"), {Box::Kind::Information, "File open error.", "File open error"}},
-        {WriteFile("large.bin", 54273),
-         {Box::Kind::Information, "Firmware file error.", "File to long."}},
-    };
-    for (const auto& [path, box] : rows) {
-        dialogs.record.boxes.clear();
-        dialogs.record.chosenFile = path;
-        form->Upgradefirmware1Click();
-        EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{box}) << path;
-    }
-    EXPECT_EQ(LogLines(*form), (Lines{kFound, kFound}));
-    EXPECT_EQ(FirmwareRequests(), 0);
-}
-
-TEST_F(CommandTest, UpgradeStopsAtTheFirstFailedPage) {
-    Plug();
-    model.AddFault(emulator::kCmdFirmwarePage, 1, emulator::Fault::WrongEcho);
-    dialogs.record.chosenFile = WriteFile("three-pages.bin", 70);
-    form->Upgradefirmware1Click();
-    EXPECT_EQ(LogLines(*form), (Lines{kFound, "Page written: 1/3", "Page write error: 2/3"}));
-    EXPECT_EQ(Bar().value(), 1);
-    EXPECT_EQ(Bar().maximum(), 3);
-}
-
-// Records the value ProgressBar1 showed at every repaint.
 // Records, at every repaint of a widget, what `probe` says then (a value, a line count).
 class PaintProbe : public QObject {
   public:
@@ -404,8 +273,27 @@ class PaintProbe : public QObject {
     std::function<int()> m_probe;
 };
 
+// Calls `moved` at every move of a widget.
+class MoveProbe : public QObject {
+  public:
+    MoveProbe(QWidget& widget, std::function<void()> moved)
+        : m_widget(widget), m_moved(std::move(moved)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_widget && event->type() == QEvent::Move) m_moved();
+        return false;
+    }
+
+  private:
+    QWidget& m_widget;
+    std::function<void()> m_moved;
+};
+
 TEST_F(CommandTest, ALargestFileIsSentAs1696PagesWhileTheBarVisiblyAdvances) {
     Plug();
+    // Replies at USB frame pace, as from a real device: the upgrade spans many display frames.
+    model.SetFramePacing(true);
     const std::string path = WriteFile("largest.bin", 54272);
     dialogs.record.chosenFile = path;
     PaintProbe bar(Bar(), [this] { return Bar().value(); });
@@ -413,7 +301,7 @@ TEST_F(CommandTest, ALargestFileIsSentAs1696PagesWhileTheBarVisiblyAdvances) {
     // The log's lines are painted on its viewport; count the page lines shown at each paint.
     PaintProbe log(*memo->viewport(), [memo] { return memo->blockCount() - 2; });
 
-    form->Upgradefirmware1Click();
+    RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
 
     EXPECT_EQ(LogLines(*form), Concat({{kFound},
                                        PageLines("Page written: ", 1, 1696, 1696),
@@ -435,63 +323,36 @@ TEST_F(CommandTest, ALargestFileIsSentAs1696PagesWhileTheBarVisiblyAdvances) {
     EXPECT_EQ(Bar().value(), 0);
 }
 
-// ---- No device, or one that cannot be opened ------------------------------------------------
+// The worker waits for the device's answer; the window meanwhile repaints and can be moved.
+TEST_F(CommandTest, WhileAReplyIsAwaitedTheWindowRepaintsAndCanBeMoved) {
+    Plug();
+    model.SetReplyDelay(std::chrono::milliseconds(500));
+    dialogs.record.chosenFile = WriteFile("two-pages.bin", 64);
+    QPlainTextEdit* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    // At each repaint: how many requests the device has had.
+    PaintProbe paints(*memo->viewport(),
+                      [this] { return static_cast<int>(model.Requests().size()); });
+    QPoint movedTo;
+    int requestsWhenMoved = -1;
+    MoveProbe moves(*form, [&] {
+        movedTo = form->pos();
+        requestsWhenMoved = static_cast<int>(model.Requests().size());
+    });
 
-enum class Command { Write, Read, Upgrade };
+    form->Upgradefirmware1Click();
+    // The first page is out; its reply is held back.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model.Requests().empty(); }));
+    const QPoint target = form->pos() + QPoint(40, 30);
+    form->move(target);
+    memo->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.values.contains(1); }));
+    EXPECT_EQ(movedTo, target);
+    EXPECT_EQ(requestsWhenMoved, 1);
 
-void RunCommand(app::TForm1& form, Command command) {
-    switch (command) {
-        case Command::Write:
-            form.Writetodevice1Click();
-            break;
-        case Command::Read:
-            form.Readfromdevice1Click();
-            break;
-        case Command::Upgrade:
-            form.Upgradefirmware1Click();
-            break;
-    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 20000));
+    EXPECT_EQ(LogLines(*form), (Lines{kFound, "Page written: 1/2", "Page written: 2/2",
+                                      "Firmware upgrade success"}));
 }
-
-class NoUsableDeviceTest : public CommandTest,
-                           public ::testing::WithParamInterface<std::tuple<Command, bool>> {};
-
-// Not found, or found but refused (no access): the command ends there, with no box, no file
-// dialog, no request and the fields unchanged.
-TEST_P(NoUsableDeviceTest, EndsTheCommandAfterTheSearchLine) {
-    const auto [command, present] = GetParam();
-    if (present) Plug({.refuseOpen = true});
-    dialogs.record.chosenFile = WriteFile("firmware.bin", 64);
-    TypeUserEntries();
-    const config::FormFields before = form->TakeFormFields();
-
-    RunCommand(*form, command);
-
-    const Lines lines = LogLines(*form);
-    if (present) {
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0], kFound);
-        EXPECT_EQ(lines[1].rfind(kNotOpened, 0), 0u) << lines[1];
-    } else {
-        EXPECT_EQ(lines, Lines{kNotFound});
-    }
-    EXPECT_TRUE(dialogs.record.boxes.empty());
-    EXPECT_EQ(dialogs.record.fileDialogsShown, 0);
-    EXPECT_TRUE(model.Requests().empty());
-    EXPECT_EQ(form->TakeFormFields(), before);
-}
-
-std::string SituationName(const ::testing::TestParamInfo<std::tuple<Command, bool>>& info) {
-    static const char* const kNames[] = {"Write", "Read", "Upgrade"};
-    return std::string(kNames[static_cast<int>(std::get<0>(info.param))]) +
-           (std::get<1>(info.param) ? "Refused" : "NotFound");
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, NoUsableDeviceTest,
-                         ::testing::Combine(::testing::Values(Command::Write, Command::Read,
-                                                              Command::Upgrade),
-                                            ::testing::Bool()),
-                         SituationName);
 
 // ---- The window while a command runs -------------------------------------------------------
 
@@ -501,6 +362,7 @@ TEST_F(CommandTest, MenuItemsRunTheirCommandsOnceTheMenuHasClosed) {
         Control<QAction>(*form, item)->trigger();
         EXPECT_EQ(LogLines(*form).size(), before) << item;  // not yet: queued
         QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }));
         EXPECT_EQ(LogLines(*form).size(), before + 1) << item;
         EXPECT_EQ(LogLines(*form).back(), kNotFound) << item;
     }
@@ -529,7 +391,7 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
         EXPECT_EQ(model.Requests().size(), requests);
     };
 
-    form->Readfromdevice1Click();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
 
     EXPECT_TRUE(checked);
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ1");
@@ -544,13 +406,23 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
 
 TEST_F(CommandTest, ClosingDuringATransferLetsItFinishAndThenCloses) {
     Plug();
-    // Fires at the first repaint inside the transfer, as a click on the close button would.
-    QTimer::singleShot(0, form.get(), [this] { EXPECT_FALSE(form->close()); });
     form->Writetodevice1Click();
-    EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
+    ASSERT_TRUE(form->CommandRunning());
+    EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    QApplication::processEvents();
-    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 120000));
+    EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }));
+}
+
+TEST_F(CommandTest, DestroyingTheWindowDuringACommandWaitsForItsEnd) {
+    Plug();
+    model.SetEeprom(StoredConfiguration());
+    form->Readfromdevice1Click();
+    ASSERT_TRUE(form->CommandRunning());
+    form.reset();  // must wait, answering the version box on the way
+    EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
+    EXPECT_EQ(model.Requests().size(), 65u);
 }
 
 }  // namespace

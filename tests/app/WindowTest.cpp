@@ -16,20 +16,25 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "app/QtDialogs.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
-#include "commands/StandardErrorText.h"
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
+#include "app/WorkerPorts.h"
+#include "commands/StandardErrorText.h"
 #include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "tests/app/AppTestSupport.h"
@@ -270,6 +275,29 @@ TEST_F(WindowTest, MenuBarHoldsTheThreeCommandsWithoutShortcuts) {
     EXPECT_EQ(Control<QMenu>(*form, "Configuration1")->actions(),
               (QList<QAction*>{Control<QAction>(*form, "Writetodevice1"),
                                Control<QAction>(*form, "Readfromdevice1")}));
+}
+
+TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceAndPurpose) {
+    const QList<QAction*> bar = form->menuBar()->actions();
+    const auto position = [&bar, this](const char* menu) {
+        return bar.indexOf(Control<QMenu>(*form, menu)->menuAction());
+    };
+    // Other menus may join the bar; these three keep their order and Help stays last.
+    EXPECT_LT(position("Configuration1"), position("Firmware1"));
+    EXPECT_EQ(position("Help1"), bar.size() - 1);
+    EXPECT_EQ(Control<QMenu>(*form, "Help1")->title().toStdString(), "Help");
+    EXPECT_EQ(Control<QMenu>(*form, "Help1")->actions(),
+              QList<QAction*>{Control<QAction>(*form, "About1")});
+
+    Control<QAction>(*form, "About1")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.record.boxes.size(), 1u);
+    const testsupport::ShownBox& about = dialogs.record.boxes.front();
+    EXPECT_EQ(about.kind, testsupport::ShownBox::Kind::Information);
+    EXPECT_EQ(about.caption, "About Zeptu configurator");
+    EXPECT_EQ(about.text,
+              "Zeptu configurator 1.03\nConfigures the Zeptu weather-station interface over "
+              "USB.\nLicence: MIT");
 }
 
 TEST_F(WindowTest, MemoAndProgressBarStartAsTheLogAndAnEmptyBar) {
@@ -554,6 +582,98 @@ TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
     EXPECT_EQ(progress.Position(), 0);
     EXPECT_GT(bar->maximum(), bar->minimum());
     EXPECT_EQ(bar->value(), bar->minimum());
+}
+
+// ---- The worker's ports ----------------------------------------------------------------------
+
+// What a command on the worker makes reaches the window whole and in order: lines, progress
+// calls and shown fields in batches, every box after exactly the lines before it.
+TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBeforeThem) {
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
+    app::QtStatusLog log(*memo);
+    app::QtProgressIndicator progress(*bar);
+    std::vector<std::pair<std::size_t, int>> fieldsShown;  // (lines, Edit18 length) when shown
+    app::PortEventQueue queue(log, progress, [&](const config::FormFields& fields) {
+        fieldsShown.emplace_back(apptest::LogLines(*form).size(), fields.Edit(18).size());
+    });
+    app::QueuedStatusLog workerLog(queue);
+    app::QueuedProgressIndicator workerProgress(queue);
+    app::BlockingDialogs workerDialogs(queue, dialogs);
+    workerProgress.Reset(progress.State());
+    std::vector<std::size_t> linesAtBoxes;
+    dialogs.whileShown = [&] { linesAtBoxes.push_back(apptest::LogLines(*form).size()); };
+    dialogs.record.chosenFile = "/tmp/firmware.bin";
+
+    constexpr int kPages = 500;
+    std::vector<int> positionsSeen;
+    std::optional<std::string> chosen;
+    queue.Start();
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        workerProgress.SetPosition(0);
+        workerProgress.SetMin(0);
+        workerProgress.SetMax(kPages);
+        for (int page = 1; page <= kPages; ++page) {
+            workerLog.Append("Page " + std::to_string(page));
+            workerProgress.SetPosition(workerProgress.Position() + 1);
+            positionsSeen.push_back(workerProgress.Position());
+            if (page == 100) workerDialogs.PlainBox("after 100");
+            if (page == 250) {
+                config::FormFields fields;
+                fields.Edit(18) = std::string(static_cast<std::size_t>(page), 'x');
+                queue.PushFields(fields);
+            }
+        }
+        workerProgress.SetPosition(kPages + 50);  // held within the range, as the bar holds it
+        positionsSeen.push_back(workerProgress.Position());
+        chosen = workerDialogs.OpenFileDialog();
+        workerLog.Append("last");
+        done = true;
+    });
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 60000);
+    worker.join();
+    queue.Stop();
+    queue.Flush();
+    ASSERT_TRUE(ended);
+
+    std::vector<std::string> expected;
+    for (int page = 1; page <= kPages; ++page) expected.push_back("Page " + std::to_string(page));
+    expected.push_back("last");
+    EXPECT_EQ(apptest::LogLines(*form), expected);
+    EXPECT_EQ(linesAtBoxes, (std::vector<std::size_t>{100, kPages}));
+    EXPECT_EQ(fieldsShown, (std::vector<std::pair<std::size_t, int>>{{250, 250}}));
+    std::vector<int> counted(kPages);
+    std::iota(counted.begin(), counted.end(), 1);
+    counted.push_back(kPages);
+    EXPECT_EQ(positionsSeen, counted);
+    EXPECT_EQ(progress.State(), (app::ProgressState{0, kPages, kPages}));
+    EXPECT_EQ(bar->value(), kPages);
+    EXPECT_EQ(chosen, std::optional<std::string>("/tmp/firmware.bin"));
+}
+
+// A box that throws on the window's thread throws on the worker, not into Qt's event loop.
+TEST_F(WindowTest, AnExceptionFromABoxReachesTheWorker) {
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    app::QtStatusLog log(*memo);
+    app::QtProgressIndicator progress(*Control<QProgressBar>(*form, "ProgressBar1"));
+    app::PortEventQueue queue(log, progress, nullptr);
+    app::BlockingDialogs workerDialogs(queue, dialogs);
+    dialogs.whileShown = [] { throw std::runtime_error("box failed"); };
+    std::atomic<bool> done = false;
+    std::string caught;
+    std::thread worker([&] {
+        try {
+            workerDialogs.ErrorBox("x");
+        } catch (const std::runtime_error& error) {
+            caught = error.what();
+        }
+        done = true;
+    });
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 60000);
+    worker.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(caught, "box failed");
 }
 
 // ---- The Qt boxes ---------------------------------------------------------------------------
