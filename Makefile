@@ -2,10 +2,14 @@
 JOBS  ?= $(shell nproc)
 CMAKE ?= cmake
 
-.PHONY: deps build build-asan test test-release test-asan demo run bench install package clean
+.PHONY: deps deps-windows build build-asan windows test test-release test-asan test-windows demo \
+        run bench install package clean
 
 deps:
 	@scripts/install-deps
+
+deps-windows:
+	@scripts/install-deps --windows
 
 build: deps
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -21,8 +25,22 @@ test-release: build
 test-asan: build-asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-# The whole suite, then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-release test-asan
+# The core, its device-free tests and the command line for 64-bit Windows: cross-compiled with
+# mingw-w64 against hidapi's Windows backend (Debian's hidapi source package).
+windows: deps-windows
+	scripts/fetch-hidapi-source build-windows/third_party
+	$(CMAKE) -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
+	    --toolchain $(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake \
+	    -DZEPTU_HIDAPI_WINDOWS_SOURCE=$(CURDIR)/build-windows/third_party/hidapi
+	$(CMAKE) --build build-windows -j $(JOBS)
+
+# The Windows test programs, each run under wine (headless, a wine prefix in build-windows).
+test-windows: windows
+	cd build-windows && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite, then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the core's tests built for Windows and run under wine.
+test: test-release test-asan test-windows
 
 # The window with an emulated Zeptu present; its EEPROM is kept in build/demo-eeprom.bin.
 demo: build
@@ -46,7 +64,7 @@ package: build
 	$(CMAKE) --build build --target package
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-windows
 
 # libFuzzer targets (fuzz/), built with clang, each run for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=10).
 FUZZ_SECONDS ?= 60

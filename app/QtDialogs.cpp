@@ -1,7 +1,6 @@
 // Qt message boxes and the open-file dialog behind the dialogs port.
 #include "app/QtDialogs.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -39,7 +38,8 @@ void QtDialogs::ErrorBox(std::string_view text) {
 std::optional<std::string> QtDialogs::OpenFileDialog() {
     const QString path = QFileDialog::getOpenFileName(m_parent);
     if (path.isEmpty()) return std::nullopt;
-    return QFile::encodeName(path).toStdString();
+    // UTF-8 as the port promises (QFile::encodeName would give the ANSI code page on Windows).
+    return path.toStdString();
 }
 
 }  // namespace app

@@ -82,10 +82,13 @@ void TerminalProgress::Draw(bool force) {
     const int filled = m_peak * kWidth / m_max;
     const double seconds = duration<double>(now - m_start).count();
     const int rate = seconds > 0 ? static_cast<int>(m_peak / seconds) : 0;
-    std::string bar = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                      std::string(static_cast<std::size_t>(kWidth - filled), '.') + "] " +
-                      std::to_string(m_peak) + "/" + std::to_string(m_max) + " pages  " +
-                      std::to_string(rate) + " pages/s";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + std::string(...)
+    // once inlined, as in the Windows build.
+    std::string bar = "[";
+    bar.append(static_cast<std::size_t>(filled), '#');
+    bar.append(static_cast<std::size_t>(kWidth - filled), '.');
+    bar += "] " + std::to_string(m_peak) + "/" + std::to_string(m_max) + " pages  " +
+           std::to_string(rate) + " pages/s";
     m_terminal.Bar(bar);
 }
 

@@ -1,12 +1,15 @@
 // zeptu: the command line on the same commands as the window.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cli/ExitStatus.h"
+#include "cli/ProcessText.h"
 #include "cli/Subcommands.h"
 #include "config/Clock.h"
 #include "device/hidapi/HidapiBackend.h"
@@ -102,8 +105,12 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("IMAGE");
 
+    cli::PrepareStandardStreams();
     try {
-        app.parse(argc, argv);
+        // CLI11 takes a vector of arguments last to first.
+        std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
+        std::reverse(arguments.begin(), arguments.end());
+        app.parse(arguments);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error);
         return status == 0 ? cli::kExitSuccess : cli::kExitUsage;

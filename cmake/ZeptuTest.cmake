@@ -13,12 +13,18 @@ include(GoogleTest)
 # binaries make their QApplication before listing).
 set(ZEPTU_TEST_ENVIRONMENT ASAN_OPTIONS=verify_asan_link_order=0 QT_QPA_PLATFORM=offscreen)
 # env(1) rather than cmake -E env: it starts five times faster, and it starts once per case.
-find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
+# On Windows (MSVC, untested here) there is no env(1): cmake -E env does the same.
+if(CMAKE_HOST_WIN32)
+    set(ZEPTU_ENV_PROGRAM ${CMAKE_COMMAND} -E env)
+else()
+    find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
+endif()
 
 # A sanitizer process takes a few tenths of a second to start on a loaded 2-core machine; for
 # some 340 cases that made the sanitizer run five times slower (24 s -> 126 s). There each
 # binary stays one ctest test; the normal build reports every case.
-if(ZEPTU_SANITIZE)
+# The same holds for a Windows build, where every case would start wine once more.
+if(ZEPTU_SANITIZE OR CMAKE_CROSSCOMPILING)
     set(zeptu_each_case_default OFF)
 else()
     set(zeptu_each_case_default ON)
@@ -37,7 +43,8 @@ function(zeptu_add_test name)
     # gtest_discover_tests starts the binary through the target's CROSSCOMPILING_EMULATOR, both
     # to list the cases and to run each; that launcher sets the environment (its PROPERTIES
     # cannot carry an ENVIRONMENT of two variables, and the listing needs it too).
-    set(launcher ${ZEPTU_ENV_PROGRAM} ${ZEPTU_TEST_ENVIRONMENT})
+    # In a Windows cross build the program itself runs under wine (cmake/ZeptuCross.cmake).
+    set(launcher ${ZEPTU_ENV_PROGRAM} ${ZEPTU_TEST_ENVIRONMENT} ${ZEPTU_CROSS_RUNNER})
     if(ARG_DEVICE)
         list(APPEND launcher ${UMOCKDEV_WRAPPER})
     endif()

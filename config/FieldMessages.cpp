@@ -5,9 +5,17 @@ namespace config {
 
 namespace {
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "(" + std::string(...) once
+// inlined, as in the Windows build.
 std::string Named(const ConfigField& field, const std::string& complaint) {
-    return "(" + std::string(field.page) + ") " + std::string(field.caption) + " - " + complaint +
-           ".";
+    std::string text = "(";
+    text += field.page;
+    text += ") ";
+    text += field.caption;
+    text += " - ";
+    text += complaint;
+    text += '.';
+    return text;
 }
 
 }  // namespace

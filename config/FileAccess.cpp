@@ -12,7 +12,9 @@
 #include <random>
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,11 +33,24 @@ constexpr std::size_t kMaxJsonBytes = 1 << 20;
 bool CreateAndFlush(const fs::path& path, const std::string& content, bool ownerOnly) {
 #if defined(_WIN32)
     (void)ownerOnly;  // a new file takes the folder's access list
-    std::FILE* file = _wfopen(path.c_str(), L"wbx");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                         std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    // Not _wfopen(..., L"wbx"): mingw's msvcrt.dll ignores the "x" and opens an existing file.
+    const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    bool written = true;
+    while (written && done < content.size()) {
+        const unsigned chunk =
+            static_cast<unsigned>(std::min<std::size_t>(content.size() - done, 1u << 30));
+        const int n = _write(fd, content.data() + done, chunk);
+        written = n > 0;
+        if (written) done += static_cast<std::size_t>(n);
+    }
+    written = written && _commit(fd) == 0;
+    const int savedErrno = errno;
+    const bool closed = _close(fd) == 0;
+    if (!written) errno = savedErrno;
+    return written && closed;
 #else
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);

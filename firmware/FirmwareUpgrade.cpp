@@ -12,6 +12,7 @@
 #include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
+#include "ports/Files.h"
 
 namespace firmware {
 
@@ -39,12 +40,14 @@ std::uint32_t FileSize(std::FILE* file) {
 // Anything else is refused without being opened: a FIFO without a writer would block the open,
 // and devices, directories and sockets hold no firmware. The opened file is checked once more,
 // in case the name was replaced between the look and the open. Nothing when refused.
+// `path` is UTF-8 (the dialog's contract), which Windows' narrow calls would misread.
 std::FILE* OpenRegularFile(const std::string& path) {
+    const std::filesystem::path name = ports::PathFromUtf8(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::status(path, error))) {
+    if (!std::filesystem::is_regular_file(std::filesystem::status(name, error))) {
         return nullptr;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = ports::OpenFile(name, "rb");
     if (file == nullptr) {
         return nullptr;
     }

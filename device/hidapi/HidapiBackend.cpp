@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <cwchar>
 
 #include "device/HardwareId.h"
+#include "device/WideText.h"
 
 namespace device {
 
@@ -15,31 +15,6 @@ namespace {
 
 hid_device* Device(HidHandle handle) {
     return static_cast<hid_device*>(handle);
-}
-
-// hidapi reports errors as wide strings; the log takes UTF-8.
-std::string ToUtf8(const wchar_t* text) {
-    std::string out;
-    if (text == nullptr) return out;
-    for (; *text != L'\0'; ++text) {
-        const auto c = static_cast<std::uint32_t>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -55,7 +30,7 @@ std::optional<std::vector<HidDeviceInfo>> HidapiBackend::Enumerate() {
         devices.push_back(
             {entry->path != nullptr ? entry->path : "",
              FormatHardwareId(entry->vendor_id, entry->product_id, entry->release_number),
-             ToUtf8(entry->product_string), ToUtf8(entry->serial_number)});
+             WideToUtf8(entry->product_string), WideToUtf8(entry->serial_number)});
     }
     hid_free_enumeration(list);
     return devices;
@@ -70,9 +45,9 @@ HidHandle HidapiBackend::Open(const std::string& path, HidAccess /*access*/, Hid
         error->accessDenied = openErrno == EACCES || openErrno == EPERM;
 #if defined(__linux__)
         // hidraw's hid_open_path fails with errno from open(2); its own text adds the path.
-        error->reason = openErrno != 0 ? std::strerror(openErrno) : ToUtf8(hid_error(nullptr));
+        error->reason = openErrno != 0 ? std::strerror(openErrno) : WideToUtf8(hid_error(nullptr));
 #else
-        error->reason = ToUtf8(hid_error(nullptr));
+        error->reason = WideToUtf8(hid_error(nullptr));
 #endif
     }
     return kNoHandle;

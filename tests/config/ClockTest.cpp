@@ -6,8 +6,10 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "config/Clock.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace config {
 namespace {
@@ -47,25 +49,17 @@ TEST_P(BreakDownUtcTest, GivesTheUtcCalendarFields) {
 
 INSTANTIATE_TEST_SUITE_P(Readings, BreakDownUtcTest, ::testing::ValuesIn(kReadings));
 
-// Sets TZ for the life of the object and restores it afterwards.
+// Sets TZ for the life of the object (and the C library's idea of local time with it).
 class ScopedTimeZone {
   public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    explicit ScopedTimeZone(const char* zone) : m_tz(std::in_place, "TZ", zone) { tzset(); }
     ~ScopedTimeZone() {
-        if (m_old) {
-            setenv("TZ", m_old->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
+        m_tz.reset();
         tzset();
     }
 
   private:
-    std::optional<std::string> m_old;
+    std::optional<testsupport::ScopedEnvironment> m_tz;
 };
 
 TEST(BreakDownUtc, IgnoresTheLocalTimeZone) {
