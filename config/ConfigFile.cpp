@@ -201,7 +201,8 @@ class MessageCatcher final : public ports::Dialogs {
     std::string message;
 };
 
-// "a.b.c.d", each part one to three decimal digits; the four parts, or nothing.
+// "a.b.c.d", each part one to three decimal digits without a leading zero (which some readers
+// take as octal); the four parts, or nothing.
 std::optional<std::array<std::string, 4>> SplitAddress(const std::string& text) {
     std::array<std::string, 4> parts;
     std::size_t part = 0;
@@ -215,6 +216,9 @@ std::optional<std::array<std::string, 4>> SplitAddress(const std::string& text) 
         }
     }
     if (part != 3 || parts[3].empty()) return std::nullopt;
+    for (const std::string& digits : parts) {
+        if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+    }
     return parts;
 }
 

@@ -216,6 +216,9 @@ const Refused kRefusals[] = {
      "aprsIs.server1Port: 4294967376 is out of range"},
     {"AddressOfThreeParts", WithHeader(R"("device": {"ip": "192.168.2"})"),
      "device.ip: \"192.168.2\" is not an address of four dotted numbers (e.g. 192.168.2.2)"},
+    {"AddressWithALeadingZero", WithHeader(R"("device": {"gateway": "096.168.2.1"})"),
+     "device.gateway: \"096.168.2.1\" is not an address of four dotted numbers (e.g. "
+     "192.168.2.2)"},
     {"AddressOutOfRange", WithHeader(R"("device": {"gateway": "192.168.2.256"})"),
      "device.gateway: (Device setup) Device gateway - range error (0 - 255)."},
     {"UnlistedStation", WithHeader(R"("device": {"station": "WS-9999"})"),
