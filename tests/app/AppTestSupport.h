@@ -39,6 +39,15 @@ inline void PrintTo(const FormFields& fields, std::ostream* out) {
 
 }  // namespace config
 
+namespace ports {
+
+inline void PrintTo(const SaveChoice& choice, std::ostream* out) {
+    *out << '{' << choice.path
+         << (choice.kind == ConfigurationKind::Image ? ", image}" : ", JSON}");
+}
+
+}  // namespace ports
+
 namespace apptest {
 
 using FixedClock = testsupport::FixedClock;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include <thread>
 
 #include "app/QtDialogs.h"
+#include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
 #include "app/TForm1.h"
@@ -933,6 +935,81 @@ TEST_F(WindowTest, QtBoxesCarryTheirCaptionIconAndPlainText) {
     EXPECT_EQ(info.caption.toStdString(), "File to long.");
     EXPECT_EQ(info.text.toStdString(), "Firmware file error.");
     EXPECT_EQ(info.icon, QMessageBox::Information);
+}
+
+// ---- The Qt file dialogs ---------------------------------------------------------------------
+
+// Runs `show` while `answer` acts on the file dialog it puts up, once that is up.
+void AnswerFileDialog(const std::function<void()>& show,
+                      const std::function<void(QFileDialog&)>& answer) {
+    std::function<void()> act = [&act, &answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(0, act);  // not up yet
+            return;
+        }
+        answer(*dialog);
+    };
+    QTimer::singleShot(0, act);
+    show();
+}
+
+struct SaveDialogRow {
+    const char* what;
+    int typeIndex;  // in the dialog's type list
+    const char* typed;
+    const char* chosen;
+    ports::ConfigurationKind kind;
+};
+
+TEST_F(WindowTest, QtSaveDialogOffersJsonAndImageAndGivesATypedNameTheChosenTypesExtension) {
+    using Kind = ports::ConfigurationKind;
+    const SaveDialogRow rows[] = {
+        {"Json", 0, "station", "station.json", Kind::Json},
+        {"Image", 1, "station", "station.bin", Kind::Image},
+        {"ImageNamedWithItsExtension", 1, "backup.bin", "backup.bin", Kind::Image},
+    };
+    testsupport::TempDir dir;
+    app::QtFileChooser chooser(form.get());
+    for (const SaveDialogRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList types;
+        std::optional<ports::SaveChoice> choice;
+        AnswerFileDialog([&] { choice = chooser.SaveConfigurationPath(); },
+                         [&](QFileDialog& dialog) {
+                             types = dialog.nameFilters();
+                             auto* typeList = dialog.findChild<QComboBox*>("fileTypeCombo");
+                             ASSERT_NE(typeList, nullptr);
+                             // As the user picks the type: from the first, downwards.
+                             for (int i = 0; i < row.typeIndex; ++i) {
+                                 QTest::keyClick(typeList, Qt::Key_Down);
+                             }
+                             ASSERT_EQ(typeList->currentIndex(), row.typeIndex);
+                             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                             ASSERT_NE(name, nullptr);
+                             name->setText(QString::fromStdString(dir.Path(row.typed)));
+                             static_cast<QDialog&>(dialog).accept();  // the Save button
+                         });
+        EXPECT_EQ(types,
+                  (QStringList{"JSON configuration (*.json)", "Configuration image (*.bin)"}));
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(*choice, (ports::SaveChoice{dir.Path(row.chosen), row.kind}));
+    }
+}
+
+TEST_F(WindowTest, QtOpenDialogListsTheConfigurationTypesAndCancelGivesNothing) {
+    app::QtFileChooser chooser(form.get());
+    QStringList types;
+    std::optional<std::string> choice = "not asked";
+    AnswerFileDialog([&] { choice = chooser.OpenConfigurationPath(); },
+                     [&](QFileDialog& dialog) {
+                         types = dialog.nameFilters();
+                         dialog.reject();
+                     });
+    EXPECT_EQ(types,
+              (QStringList{"Configuration files (*.json *.bin)", "JSON configuration (*.json)",
+                           "Configuration image (*.bin)", "All files (*)"}));
+    EXPECT_EQ(choice, std::nullopt);
 }
 
 // ---- The standard error display's text ------------------------------------------------------
