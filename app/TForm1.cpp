@@ -1,5 +1,5 @@
-// The main window: the form's controls mapped to the fields, input blocking, and the menu
-// commands on a worker thread.
+// The main window: the form's controls mapped to the fields, input blocking, the device's menu
+// commands on a worker thread and the File menu's on the window's thread.
 #include "app/TForm1.h"
 
 #include <QAction>
@@ -17,14 +17,17 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/QtDialogs.h"
+#include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
+#include "commands/ConfigurationFiles.h"
 #include "commands/StandardErrorText.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
@@ -62,6 +65,12 @@ void SelectItem(QComboBox& combo, int index) {
     combo.lineEdit()->setCursorPosition(0);
 }
 
+// The path to save to: a name chosen without an extension gets the chosen kind's.
+std::string SavePath(const ports::SaveChoice& choice) {
+    if (!std::filesystem::path(choice.path).extension().empty()) return choice.path;
+    return choice.path + (choice.kind == ports::ConfigurationKind::Image ? ".bin" : ".json");
+}
+
 template <std::size_t N>
 void AddItems(QComboBox& combo, const std::array<std::string_view, N>& items) {
     for (std::string_view item : items) combo.addItem(Text(item));
@@ -69,7 +78,8 @@ void AddItems(QComboBox& combo, const std::array<std::string_view, N>& items) {
 
 }  // namespace
 
-TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::Dialogs* dialogs)
+TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::Dialogs* dialogs,
+               ports::FileChooser* files)
     : m_clock(clock), m_ui(std::make_unique<Ui::TForm1>()) {
     m_ui->setupUi(this);
     setWindowTitle(QString("Zeptu configurator v") + Text(zeptu::kVersion));
@@ -82,6 +92,11 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
         dialogs = m_ownDialogs.get();
     }
     m_dialogs = dialogs;
+    if (files == nullptr) {
+        m_ownFiles = std::make_unique<QtFileChooser>(this);
+        files = m_ownFiles.get();
+    }
+    m_files = files;
     m_log = std::make_unique<QtStatusLog>(*m_ui->Memo1);
     m_progress = std::make_unique<QtProgressIndicator>(*m_ui->ProgressBar1);
     m_events = std::make_unique<PortEventQueue>(
@@ -156,6 +171,9 @@ void TForm1::ConnectMenu() {
     // Queued, so that a command starts after the menu has closed and whoever triggered the
     // item (the menu, an accessibility client) has had its answer.
     const std::pair<QAction*, void (TForm1::*)()> items[] = {
+        {m_ui->Openconfiguration1, &TForm1::Openconfiguration1Click},
+        {m_ui->Saveconfigurationas1, &TForm1::Saveconfigurationas1Click},
+        {m_ui->Quit1, &TForm1::Quit1Click},
         {m_ui->Writetodevice1, &TForm1::Writetodevice1Click},
         {m_ui->Readfromdevice1, &TForm1::Readfromdevice1Click},
         {m_ui->Upgradefirmware1, &TForm1::Upgradefirmware1Click},
@@ -199,6 +217,29 @@ void TForm1::CheckBox1Click() {
     for (int number = 13; number <= 17; ++number) Edit(number)->setEnabled(manual);
 }
 
+void TForm1::Openconfiguration1Click() {
+    RunFileCommand([this] {
+        const std::optional<std::string> path = m_files->OpenConfigurationPath();
+        if (!path.has_value()) return;
+        const std::optional<config::FormFields> fields =
+            commands::OpenConfigurationFile(*path, TakeFormFields(), m_clock, *m_dialogs, *m_log);
+        if (fields.has_value()) ApplyFormFields(*fields);
+    });
+}
+
+void TForm1::Saveconfigurationas1Click() {
+    RunFileCommand([this] {
+        const std::optional<ports::SaveChoice> choice = m_files->SaveConfigurationPath();
+        if (!choice.has_value()) return;
+        commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_dialogs,
+                                        *m_log);
+    });
+}
+
+void TForm1::Quit1Click() {
+    close();
+}
+
 void TForm1::Writetodevice1Click() {
     RunCommand([fields = TakeFormFields()](const commands::CommandContext& context) {
         commands::WriteConfiguration(context, fields);
@@ -229,8 +270,29 @@ void TForm1::About1Click() {
     }
 }
 
+void TForm1::RunFileCommand(const std::function<void()>& command) {
+    if (m_commandRunning || m_fileCommandRunning) return;
+    m_fileCommandRunning = true;
+    try {
+        command();
+    } catch (const std::exception& exception) {
+        try {
+            m_dialogs->ErrorBox(commands::StandardErrorText(exception.what()));
+        } catch (...) {
+            // Nothing is left to tell the user with.
+        }
+    } catch (...) {
+        try {
+            m_dialogs->ErrorBox(commands::StandardErrorText(""));
+        } catch (...) {
+            // Nothing is left to tell the user with.
+        }
+    }
+    m_fileCommandRunning = false;
+}
+
 void TForm1::RunCommand(Command command) {
-    if (m_commandRunning) return;
+    if (m_commandRunning || m_fileCommandRunning) return;
     m_commandRunning = true;
     m_focusBeforeCommand = QApplication::focusWidget();
     m_workerProgress->Reset(m_progress->State());
@@ -286,10 +348,10 @@ void TForm1::FinishCommand() {
 
 void TForm1::SetInputBlocked(bool blocked) {
     // The log and the progress bar stay as they look; the pages and the menus grey out.
+    // Every item of every menu: a disabled item's shortcut does nothing either.
     menuBar()->setEnabled(!blocked);
-    for (QAction* item :
-         {m_ui->Writetodevice1, m_ui->Readfromdevice1, m_ui->Upgradefirmware1, m_ui->About1}) {
-        item->setEnabled(!blocked);
+    for (const QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        for (QAction* item : menu->actions()) item->setEnabled(!blocked);
     }
     m_ui->PageControl1->setEnabled(!blocked);
     m_ui->Memo1->setReadOnly(blocked);

@@ -1,6 +1,6 @@
 // The main window (unit Unit1). Its controls are laid out in TForm1.ui; this class maps them to
 // the field snapshot and back, blocks input while a command runs, and hands the menu commands
-// to the command layer on a worker thread.
+// to the command layer: the device's on a worker thread, the File menu's on the window's.
 #pragma once
 
 #include <QMainWindow>
@@ -15,6 +15,7 @@
 #include "config/FormFields.h"
 #include "device/HidBackend.h"
 #include "ports/Dialogs.h"
+#include "ports/FileChooser.h"
 
 class QLineEdit;
 
@@ -27,6 +28,7 @@ namespace app {
 class BlockingDialogs;
 class PortEventQueue;
 class QtDialogs;
+class QtFileChooser;
 class QtProgressIndicator;
 class QtStatusLog;
 class QueuedProgressIndicator;
@@ -46,8 +48,10 @@ class TForm1 final : public QMainWindow {
     // fields and opens on the APRS-IS page. `clock` and `backend` must outlive the window; the
     // commands use both on the worker thread. `dialogs` shows every box and the file dialog
     // (always called on the window's thread); null means Qt's own boxes over this window.
+    // `files` chooses the File menu's files (on the window's thread); null means Qt's own file
+    // dialogs over this window.
     TForm1(const config::Clock& clock, device::HidBackend& backend,
-           ports::Dialogs* dialogs = nullptr);
+           ports::Dialogs* dialogs = nullptr, ports::FileChooser* files = nullptr);
     // Waits for a running command to end first.
     ~TForm1() override;
 
@@ -62,7 +66,8 @@ class TForm1 final : public QMainWindow {
     // plain decimal without leading zeros, whatever their enabled state.
     void FillCurrentDateTime();
 
-    // True from the start of a menu command until it has ended and the window takes input again.
+    // True from the start of a device command until it has ended and the window takes input
+    // again.
     bool CommandRunning() const { return m_commandRunning; }
 
   signals:
@@ -70,6 +75,15 @@ class TForm1 final : public QMainWindow {
     void CommandFinished();
 
   public slots:
+    // "Open configuration…": asks for a file, then commands::OpenConfigurationFile over the
+    // fields as they stand; the fields it returns are shown. On the window's thread.
+    void Openconfiguration1Click();
+    // "Save configuration as…": asks for a file and its kind; a name without an extension gets
+    // the kind's (".json", ".bin"); then commands::SaveConfigurationFile with the fields as they
+    // stand. On the window's thread.
+    void Saveconfigurationas1Click();
+    // "Quit": closes the window through close(), so a running command still ends first.
+    void Quit1Click();
     // "Write to device": commands::WriteConfiguration with the fields as they stand.
     void Writetodevice1Click();
     // "Read from device": commands::ReadConfiguration; the fields it shows appear in the
@@ -99,6 +113,9 @@ class TForm1 final : public QMainWindow {
     // Starts `command` on the worker thread with the window closed to input; refuses to start
     // while one runs. An exception escaping the command is shown in the standard error display.
     void RunCommand(Command command);
+    // Runs `command` at once on the window's thread, unless a command runs; an exception
+    // escaping it is shown in the standard error display.
+    void RunFileCommand(const std::function<void()>& command);
     // On the window's thread once the worker is done: the rest of its output, input open again.
     void FinishCommand();
     void SetInputBlocked(bool blocked);
@@ -111,6 +128,8 @@ class TForm1 final : public QMainWindow {
 
     std::unique_ptr<QtDialogs> m_ownDialogs;
     ports::Dialogs* m_dialogs = nullptr;
+    std::unique_ptr<QtFileChooser> m_ownFiles;
+    ports::FileChooser* m_files = nullptr;
     std::unique_ptr<QtStatusLog> m_log;
     std::unique_ptr<QtProgressIndicator> m_progress;
 
@@ -124,6 +143,8 @@ class TForm1 final : public QMainWindow {
 
     QPointer<QWidget> m_focusBeforeCommand;
     bool m_commandRunning = false;
+    // A File menu command is on (its dialog may run a nested event loop): no other starts.
+    bool m_fileCommandRunning = false;
     bool m_closePending = false;
     bool m_outerSizeFitted = false;
 };

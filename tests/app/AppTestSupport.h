@@ -1,9 +1,11 @@
 // Helpers for the window tests: a fixed clock, a dialogs port that records every box and can act
-// while a box is "shown", and readers for the window's controls by their names.
+// while a box is "shown", menu items triggered as the menu does, and readers for the window's
+// controls by their names.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,30 @@
 #include "config/Clock.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/RecordingFileChooser.h"
+
+namespace config {
+
+// Failures name the fields by their controls instead of dumping bytes.
+inline void PrintTo(const FormFields& fields, std::ostream* out) {
+    *out << "{ComboBox1=" << fields.comboBox1 << " ComboBox2=" << fields.comboBox2
+         << " CheckBox1=" << fields.checkBox1;
+    for (int number = 1; number <= FormFields::kEditCount; ++number) {
+        *out << " Edit" << number << "=\"" << fields.Edit(number) << '"';
+    }
+    *out << '}';
+}
+
+}  // namespace config
+
+namespace ports {
+
+inline void PrintTo(const SaveChoice& choice, std::ostream* out) {
+    *out << '{' << choice.path
+         << (choice.kind == ConfigurationKind::Image ? ", image}" : ", JSON}");
+}
+
+}  // namespace ports
 
 namespace apptest {
 
@@ -55,6 +82,14 @@ class HookedDialogs final : public ports::Dialogs {
         if (whileShown) whileShown();
     }
 };
+
+// Triggers the menu item `name` as the menu does and handles the queued call it makes.
+inline void Trigger(QWidget& form, const QString& name) {
+    QAction* item = form.findChild<QAction*>(name);
+    ASSERT_NE(item, nullptr) << "no item " << name.toStdString();
+    item->trigger();
+    QApplication::processEvents();
+}
 
 // Runs one menu command to its end: calls `handler` on `form` (which starts the command on the
 // worker thread), then handles the window's events until the command has ended.

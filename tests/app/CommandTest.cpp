@@ -1,8 +1,9 @@
 // The menu commands from the window, through the command layer and real hidapi to the emulated
 // Zeptu under umockdev: what only the window can get wrong. Fields taken from and shown in the
 // controls, boxes after the lines before them, the bar and log visibly advancing, repaints while
-// the device is slow, input blocked during a command, closing during one. Every outcome's log
-// lines and boxes are tested once, without Qt, in tests/commands.
+// the device is slow, input blocked during a command, closing during one, and a configuration
+// file's way through the window to the device and back. Every outcome's log lines and boxes are
+// tested once, without Qt, in tests/commands.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ class CommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(emulator::EmulatedBus::Available()) << "run under umockdev-wrapper";
-        form = std::make_unique<app::TForm1>(clock, backend, &dialogs);
+        form = std::make_unique<app::TForm1>(clock, backend, &dialogs, &files);
         form->show();
     }
 
@@ -148,6 +150,7 @@ class CommandTest : public ::testing::Test {
     device::HidapiBackend backend;
     apptest::FixedClock clock{kNow};
     apptest::HookedDialogs dialogs;
+    testsupport::RecordingFileChooser files;
     std::unique_ptr<app::TForm1> form;
 
   private:
@@ -198,6 +201,56 @@ TEST_F(CommandTest, WrittenValuesReadBackInANewWindow) {
     form = std::make_unique<app::TForm1>(clock, backend, &dialogs);
     RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
     EXPECT_EQ(form->TakeFormFields(), written);
+}
+
+// ---- The File menu and the device ------------------------------------------------------------
+
+// What the product owner does: save, change the fields, open the file, write it to the device,
+// read it back: the fields are what was saved.
+TEST_F(CommandTest, ASavedConfigurationOpensWritesAndReadsBackAsSaved) {
+    Plug();
+    const std::pair<const char*, ports::ConfigurationKind> kinds[] = {
+        {"station", ports::ConfigurationKind::Json},
+        {"station", ports::ConfigurationKind::Image},
+    };
+    testsupport::TempDir dir;
+    for (const auto& [name, kind] : kinds) {
+        const bool image = kind == ports::ConfigurationKind::Image;
+        SCOPED_TRACE(image ? "image" : "JSON");
+        config::FormFields saved = form->TakeFormFields();
+        saved.comboBox1 = 3;
+        saved.comboBox2 = 1;
+        const std::pair<int, const char*> texts[] = {
+            {1, "10"},      {4, "7"},      {18, "KXYZ1"}, {19, "w\u00fc-secret"},
+            {24, "N0CALL"}, {25, "12345"}, {26, "57"},    {27, "1"},
+            {28, "2"},      {29, "3"},     {30, "14580"}, {43, image ? "Image" : "Json"},
+        };
+        for (const auto& [number, text] : texts) saved.Edit(number) = text;
+        // Every server row filled: an empty row is stored as zeros and reads back as "0".
+        for (int number = 31; number <= 40; ++number) saved.Edit(number) = "1";
+        form->ApplyFormFields(saved);
+        files.saveChoice = ports::SaveChoice{dir.Path(name), kind};
+        apptest::Trigger(*form, "Saveconfigurationas1");
+        const std::string path = dir.Path(image ? "station.bin" : "station.json");
+        ASSERT_EQ(LogLines(*form).back(), "Configuration saved to " + path);
+
+        config::FormFields changed = saved;
+        changed.comboBox1 = 0;
+        for (int number : {1, 18, 19, 24, 25, 43}) changed.Edit(number) = "9";
+        form->ApplyFormFields(changed);
+        files.openChoice = path;
+        apptest::Trigger(*form, "Openconfiguration1");
+        ASSERT_EQ(LogLines(*form).back(), "Configuration loaded from " + path);
+
+        RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+        ASSERT_EQ(LogLines(*form).back(), "Eeprom write success");
+        form->ApplyFormFields(changed);
+        RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
+
+        EXPECT_EQ(form->TakeFormFields(), saved);
+        EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
+        dialogs.record.boxes.clear();
+    }
 }
 
 // ---- Read from device -----------------------------------------------------------------------
@@ -377,7 +430,11 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
         checked = true;
         EXPECT_TRUE(form->CommandRunning());
         EXPECT_FALSE(form->menuBar()->isEnabled());
-        EXPECT_FALSE(Control<QAction>(*form, "Writetodevice1")->isEnabled());
+        for (const char* item :
+             {"Openconfiguration1", "Saveconfigurationas1", "Quit1", "Writetodevice1",
+              "Readfromdevice1", "Upgradefirmware1", "About1"}) {
+            EXPECT_FALSE(Control<QAction>(*form, item)->isEnabled()) << item;
+        }
         EXPECT_FALSE(Control<QTabWidget>(*form, "PageControl1")->isEnabled());
         const QString log = memo->toPlainText();
         QTest::keyClicks(memo, "typed");
@@ -385,10 +442,13 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
         EXPECT_EQ(memo->toPlainText(), log);
         const std::size_t requests = model.Requests().size();
         form->Writetodevice1Click();
+        form->Openconfiguration1Click();
+        form->Saveconfigurationas1Click();
         Control<QAction>(*form, "Upgradefirmware1")->trigger();
         QApplication::processEvents();
         EXPECT_EQ(memo->toPlainText(), log);
         EXPECT_EQ(model.Requests().size(), requests);
+        EXPECT_EQ(files.openDialogsShown + files.saveDialogsShown, 0);
     };
 
     RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
@@ -397,22 +457,34 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ1");
     EXPECT_FALSE(form->CommandRunning());
     EXPECT_TRUE(form->menuBar()->isEnabled());
-    EXPECT_TRUE(Control<QAction>(*form, "Writetodevice1")->isEnabled());
+    for (const char* item :
+         {"Openconfiguration1", "Saveconfigurationas1", "Quit1", "Writetodevice1", "About1"}) {
+        EXPECT_TRUE(Control<QAction>(*form, item)->isEnabled()) << item;
+    }
     EXPECT_TRUE(Control<QTabWidget>(*form, "PageControl1")->isEnabled());
     EXPECT_FALSE(memo->isReadOnly());
     QTest::keyClicks(EditControl(*form, 18), "2");
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ12");
 }
 
-TEST_F(CommandTest, ClosingDuringATransferLetsItFinishAndThenCloses) {
+TEST_F(CommandTest, ClosingOrQuittingDuringATransferLetsItFinishAndThenCloses) {
     Plug();
-    form->Writetodevice1Click();
-    ASSERT_TRUE(form->CommandRunning());
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 120000));
-    EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }));
+    const std::pair<const char*, std::function<void()>> closers[] = {
+        {"close", [this] { EXPECT_FALSE(form->close()); }},
+        {"Quit", [this] { form->Quit1Click(); }},
+    };
+    for (const auto& [what, closeWindow] : closers) {
+        SCOPED_TRACE(what);
+        form = std::make_unique<app::TForm1>(clock, backend, &dialogs, &files);
+        form->show();
+        form->Writetodevice1Click();
+        ASSERT_TRUE(form->CommandRunning());
+        closeWindow();
+        EXPECT_TRUE(form->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 120000));
+        EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }));
+    }
 }
 
 TEST_F(CommandTest, DestroyingTheWindowDuringACommandWaitsForItsEnd) {

@@ -1,5 +1,6 @@
-// The window without a device: controls, defaults, typing limits, accessibility names, tab
-// order, the date and time fields, CheckBox1, the log, the progress bar and resizing.
+// The window without a device: controls, defaults, the menus, typing limits, accessibility
+// names, tab order, the date and time fields, CheckBox1, the log, the progress bar, resizing,
+// and the File menu's files.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,7 +22,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -29,15 +34,18 @@
 #include <thread>
 
 #include "app/QtDialogs.h"
+#include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
 #include "commands/StandardErrorText.h"
+#include "config/ConfigView.h"
 #include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -56,7 +64,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override { form = MakeForm(); }
 
     std::unique_ptr<app::TForm1> MakeForm() {
-        auto window = std::make_unique<app::TForm1>(clock, backend, &dialogs);
+        auto window = std::make_unique<app::TForm1>(clock, backend, &dialogs, &files);
         window->show();
         return window;
     }
@@ -66,6 +74,7 @@ class WindowTest : public ::testing::Test {
     apptest::FixedClock clock{kSomeTime};
     device::HidapiBackend backend;
     apptest::HookedDialogs dialogs;
+    testsupport::RecordingFileChooser files;
     std::unique_ptr<app::TForm1> form;
 };
 
@@ -255,26 +264,51 @@ TEST_F(WindowTest, LabelsOfAprsIsAndOtherPagesCarryTheirTexts) {
     EXPECT_TRUE(other->wordWrap());
 }
 
-TEST_F(WindowTest, MenuBarHoldsTheThreeCommandsWithoutShortcuts) {
-    const std::pair<const char*, const char*> menus[] = {{"Configuration1", "Configuration"},
-                                                         {"Firmware1", "Firmware"}};
-    for (const auto& [name, title] : menus) {
-        auto* menu = Control<QMenu>(*form, name);
+struct MenuItemRow {
+    const char* name;
+    const char* text;
+    const char* shortcut;
+};
+
+struct MenuRow {
+    const char* name;
+    const char* title;
+    std::vector<MenuItemRow> items;
+};
+
+TEST_F(WindowTest, MenuBarHoldsFileFirstThenTheDeviceMenusAndHelp) {
+    const MenuRow menus[] = {
+        {"File1",
+         "File",
+         {{"Openconfiguration1", "Open configuration\u2026", "Ctrl+O"},
+          {"Saveconfigurationas1", "Save configuration as\u2026", "Ctrl+S"},
+          {"Quit1", "Quit", "Ctrl+Q"}}},
+        {"Configuration1",
+         "Configuration",
+         {{"Writetodevice1", "Write to device", ""}, {"Readfromdevice1", "Read from device", ""}}},
+        {"Firmware1", "Firmware", {{"Upgradefirmware1", "Upgrade firmware", ""}}},
+        {"Help1", "Help", {{"About1", "About", ""}}},
+    };
+    QList<QAction*> bar;
+    for (const MenuRow& row : menus) {
+        SCOPED_TRACE(row.name);
+        auto* menu = Control<QMenu>(*form, row.name);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->title().toStdString(), title);
+        EXPECT_EQ(menu->title().toStdString(), row.title);
+        bar.push_back(menu->menuAction());
+        QList<QAction*> expected;
+        for (const MenuItemRow& item : row.items) {
+            auto* action = Control<QAction>(*form, item.name);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->text().toStdString(), item.text);
+            EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.name;
+            expected.push_back(action);
+        }
+        QList<QAction*> shown = menu->actions();
+        shown.removeIf([](const QAction* action) { return action->isSeparator(); });
+        EXPECT_EQ(shown, expected);
     }
-    const std::pair<const char*, const char*> items[] = {{"Writetodevice1", "Write to device"},
-                                                         {"Readfromdevice1", "Read from device"},
-                                                         {"Upgradefirmware1", "Upgrade firmware"}};
-    for (const auto& [name, text] : items) {
-        auto* item = Control<QAction>(*form, name);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text().toStdString(), text);
-        EXPECT_TRUE(item->shortcut().isEmpty());
-    }
-    EXPECT_EQ(Control<QMenu>(*form, "Configuration1")->actions(),
-              (QList<QAction*>{Control<QAction>(*form, "Writetodevice1"),
-                               Control<QAction>(*form, "Readfromdevice1")}));
+    EXPECT_EQ(form->menuBar()->actions(), bar);
 }
 
 TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceAndPurpose) {
@@ -676,6 +710,184 @@ TEST_F(WindowTest, AnExceptionFromABoxReachesTheWorker) {
     EXPECT_EQ(caught, "box failed");
 }
 
+// ---- The File menu ---------------------------------------------------------------------------
+
+class FileMenuTest : public WindowTest {
+  protected:
+    // Fields unlike the defaults, with both passwords and a manual date. Every server row is
+    // filled: an image stores an empty row as zeros, which open as "0".
+    config::FormFields Typed() const {
+        config::FormFields fields = form->TakeFormFields();
+        const char* const servers[] = {"57", "1", "2",  "3", "14580", "10", "0", "0",
+                                       "2",  "1", "10", "0", "0",     "3",  "2"};
+        for (int i = 0; i < 15; ++i) fields.Edit(26 + i) = servers[i];
+        fields.comboBox1 = 4;
+        fields.comboBox2 = 1;
+        fields.Edit(18) = "KXYZ1";
+        fields.Edit(19) = "w\u00fc-secret";
+        fields.Edit(24) = "N0CALL";
+        fields.Edit(25) = "12345";
+        fields.Edit(44) = "7";
+        fields.checkBox1 = false;
+        fields.Edit(13) = "2020";
+        return fields;
+    }
+
+    // `fields` with every field an open can set changed; the date and CheckBox1 stay.
+    static config::FormFields Changed(config::FormFields fields) {
+        fields.comboBox1 = 0;
+        fields.comboBox2 = 0;
+        for (int number : {1, 18, 19, 24, 25, 43, 44}) fields.Edit(number) = "9";
+        return fields;
+    }
+
+    std::vector<std::string> SavedFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    static std::string Content(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    testsupport::TempDir dir;
+};
+
+struct SaveRow {
+    const char* what;
+    const char* chosen;
+    ports::ConfigurationKind kind;
+    const char* saved;
+    bool image;
+};
+
+// Save writes the kind the dialog's type list names, unless the chosen name says otherwise;
+// opening the file shows the saved fields again, an image as a read from the device shows it.
+TEST_F(FileMenuTest, SavedFieldsOpenAgainAsJsonOrImageByTheChosenTypeOrExtension) {
+    using Kind = ports::ConfigurationKind;
+    const SaveRow rows[] = {
+        {"JsonWithoutExtension", "station", Kind::Json, "station.json", false},
+        {"ImageWithoutExtension", "station", Kind::Image, "station.bin", true},
+        {"BinExtensionUnderJsonType", "station.bin", Kind::Json, "station.bin", true},
+        {"JsonExtensionUnderImageType", "station.json", Kind::Image, "station.json", false},
+        {"DottedFolderImage", "my.configs/station", Kind::Image, "my.configs/station.bin", true},
+    };
+    std::filesystem::create_directory(dir.Dir() / "my.configs");
+    const config::FormFields typed = Typed();
+    for (const SaveRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = dir.Path(row.saved);
+        std::filesystem::remove(path);
+        form->ApplyFormFields(typed);
+        files.saveChoice = ports::SaveChoice{dir.Path(row.chosen), row.kind};
+
+        apptest::Trigger(*form, "Saveconfigurationas1");
+
+        ASSERT_TRUE(std::filesystem::exists(path));
+        const std::string content = Content(path);
+        if (row.image) {
+            EXPECT_EQ(content.size(), 2048u);
+        } else {
+            EXPECT_EQ(content.substr(0, 1), "{");
+        }
+        EXPECT_EQ(apptest::LogLines(*form).back(), "Configuration saved to " + path);
+
+        const config::FormFields changed = Changed(typed);
+        form->ApplyFormFields(changed);
+        files.openChoice = path;
+        apptest::Trigger(*form, "Openconfiguration1");
+
+        if (row.image) {
+            config::ConfigImage image{};
+            std::copy(content.begin(), content.end(), image.begin());
+            config::FormFields shown = changed;
+            ASSERT_TRUE(config::ShowConfigImage(image, shown));
+            EXPECT_EQ(form->TakeFormFields(), shown);
+        }
+        EXPECT_EQ(form->TakeFormFields(), typed);
+        EXPECT_EQ(apptest::LogLines(*form).back(), "Configuration loaded from " + path);
+    }
+    EXPECT_EQ(files.saveDialogsShown, 5);
+    EXPECT_EQ(files.openDialogsShown, 5);
+    EXPECT_TRUE(dialogs.record.boxes.empty());
+}
+
+// A field "Write to device" refuses is refused by Save with the very same box; nothing is saved.
+TEST_F(FileMenuTest, SaveRefusesABadFieldWithTheBoxWriteToDeviceShows) {
+    const std::pair<int, const char*> badFields[] = {{45, "61"}, {44, "abc"}, {1, "256"}};
+    for (const auto& [number, text] : badFields) {
+        SCOPED_TRACE("Edit" + std::to_string(number) + " = " + text);
+        config::FormFields fields = Typed();
+        fields.Edit(number) = text;
+        form->ApplyFormFields(fields);
+        dialogs.record.boxes.clear();
+        files.saveChoice = ports::SaveChoice{dir.Path("bad.json"), ports::ConfigurationKind::Json};
+
+        apptest::Trigger(*form, "Saveconfigurationas1");
+        const std::vector<testsupport::ShownBox> saveBoxes = dialogs.record.boxes;
+        dialogs.record.boxes.clear();
+        apptest::RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+
+        ASSERT_EQ(saveBoxes.size(), 1u);
+        EXPECT_EQ(saveBoxes, dialogs.record.boxes);
+        EXPECT_TRUE(SavedFiles().empty());
+        EXPECT_TRUE(apptest::LogLines(*form).empty());  // refused before the device is looked for
+    }
+}
+
+// A file that fails a check leaves every field as it was and logs nothing; one box says why.
+TEST_F(FileMenuTest, AFileThatFailsACheckLeavesEveryFieldAsItWas) {
+    std::filesystem::create_directory(dir.Dir() / "folder.json");
+    const std::pair<const char*, std::string> badFiles[] = {
+        {"broken.json", "{"},
+        {"short.bin", std::string(10, 'x')},
+        {"checksum.bin", std::string(2048, 'x')},
+        {"range.json", R"({"format": "zeptu-configuration", "version": 1,
+                           "device": {"ip": "300.1.1.1"}})"},
+        {"missing.json", ""},
+        {"folder.json", ""},
+    };
+    const config::FormFields typed = Typed();
+    form->ApplyFormFields(typed);
+    for (const auto& [name, content] : badFiles) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.Path(name);
+        if (!content.empty()) dir.Write(name, content);
+        dialogs.record.boxes.clear();
+        files.openChoice = path;
+
+        apptest::Trigger(*form, "Openconfiguration1");
+
+        ASSERT_EQ(dialogs.record.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.record.boxes[0].kind, testsupport::ShownBox::Kind::Information);
+        EXPECT_EQ(dialogs.record.boxes[0].caption, "Open configuration");
+        EXPECT_EQ(form->TakeFormFields(), typed);
+    }
+    EXPECT_TRUE(apptest::LogLines(*form).empty());
+}
+
+TEST_F(FileMenuTest, CancellingEitherDialogChangesNothing) {
+    const config::FormFields before = form->TakeFormFields();
+    apptest::Trigger(*form, "Openconfiguration1");
+    apptest::Trigger(*form, "Saveconfigurationas1");
+    EXPECT_EQ(files.openDialogsShown, 1);
+    EXPECT_EQ(files.saveDialogsShown, 1);
+    EXPECT_EQ(form->TakeFormFields(), before);
+    EXPECT_TRUE(SavedFiles().empty());
+    EXPECT_TRUE(apptest::LogLines(*form).empty());
+    EXPECT_TRUE(dialogs.record.boxes.empty());
+}
+
+TEST_F(FileMenuTest, QuitClosesTheWindow) {
+    ASSERT_TRUE(form->isVisible());
+    apptest::Trigger(*form, "Quit1");
+    EXPECT_FALSE(form->isVisible());
+}
+
 // ---- The Qt boxes ---------------------------------------------------------------------------
 
 struct ShownQtBox {
@@ -723,6 +935,81 @@ TEST_F(WindowTest, QtBoxesCarryTheirCaptionIconAndPlainText) {
     EXPECT_EQ(info.caption.toStdString(), "File to long.");
     EXPECT_EQ(info.text.toStdString(), "Firmware file error.");
     EXPECT_EQ(info.icon, QMessageBox::Information);
+}
+
+// ---- The Qt file dialogs ---------------------------------------------------------------------
+
+// Runs `show` while `answer` acts on the file dialog it puts up, once that is up.
+void AnswerFileDialog(const std::function<void()>& show,
+                      const std::function<void(QFileDialog&)>& answer) {
+    std::function<void()> act = [&act, &answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(0, act);  // not up yet
+            return;
+        }
+        answer(*dialog);
+    };
+    QTimer::singleShot(0, act);
+    show();
+}
+
+struct SaveDialogRow {
+    const char* what;
+    int typeIndex;  // in the dialog's type list
+    const char* typed;
+    const char* chosen;
+    ports::ConfigurationKind kind;
+};
+
+TEST_F(WindowTest, QtSaveDialogOffersJsonAndImageAndGivesATypedNameTheChosenTypesExtension) {
+    using Kind = ports::ConfigurationKind;
+    const SaveDialogRow rows[] = {
+        {"Json", 0, "station", "station.json", Kind::Json},
+        {"Image", 1, "station", "station.bin", Kind::Image},
+        {"ImageNamedWithItsExtension", 1, "backup.bin", "backup.bin", Kind::Image},
+    };
+    testsupport::TempDir dir;
+    app::QtFileChooser chooser(form.get());
+    for (const SaveDialogRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList types;
+        std::optional<ports::SaveChoice> choice;
+        AnswerFileDialog([&] { choice = chooser.SaveConfigurationPath(); },
+                         [&](QFileDialog& dialog) {
+                             types = dialog.nameFilters();
+                             auto* typeList = dialog.findChild<QComboBox*>("fileTypeCombo");
+                             ASSERT_NE(typeList, nullptr);
+                             // As the user picks the type: from the first, downwards.
+                             for (int i = 0; i < row.typeIndex; ++i) {
+                                 QTest::keyClick(typeList, Qt::Key_Down);
+                             }
+                             ASSERT_EQ(typeList->currentIndex(), row.typeIndex);
+                             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                             ASSERT_NE(name, nullptr);
+                             name->setText(QString::fromStdString(dir.Path(row.typed)));
+                             static_cast<QDialog&>(dialog).accept();  // the Save button
+                         });
+        EXPECT_EQ(types,
+                  (QStringList{"JSON configuration (*.json)", "Configuration image (*.bin)"}));
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(*choice, (ports::SaveChoice{dir.Path(row.chosen), row.kind}));
+    }
+}
+
+TEST_F(WindowTest, QtOpenDialogListsTheConfigurationTypesAndCancelGivesNothing) {
+    app::QtFileChooser chooser(form.get());
+    QStringList types;
+    std::optional<std::string> choice = "not asked";
+    AnswerFileDialog([&] { choice = chooser.OpenConfigurationPath(); },
+                     [&](QFileDialog& dialog) {
+                         types = dialog.nameFilters();
+                         dialog.reject();
+                     });
+    EXPECT_EQ(types,
+              (QStringList{"Configuration files (*.json *.bin)", "JSON configuration (*.json)",
+                           "Configuration image (*.bin)", "All files (*)"}));
+    EXPECT_EQ(choice, std::nullopt);
 }
 
 // ---- The standard error display's text ------------------------------------------------------

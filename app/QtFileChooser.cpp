@@ -1,0 +1,46 @@
+// Qt's file dialogs behind the configuration file chooser.
+#include "app/QtFileChooser.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace app {
+namespace {
+
+const QString kJsonFilter = QStringLiteral("JSON configuration (*.json)");
+const QString kImageFilter = QStringLiteral("Configuration image (*.bin)");
+
+}  // namespace
+
+std::optional<std::string> QtFileChooser::OpenConfigurationPath() {
+    const QStringList filters = {QStringLiteral("Configuration files (*.json *.bin)"), kJsonFilter,
+                                 kImageFilter, QStringLiteral("All files (*)")};
+    const QString path = QFileDialog::getOpenFileName(
+        m_parent, QStringLiteral("Open configuration"), QString(), filters.join(";;"));
+    if (path.isEmpty()) return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
+std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
+    QFileDialog dialog(m_parent, QStringLiteral("Save configuration"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kJsonFilter, kImageFilter});
+    dialog.selectNameFilter(kJsonFilter);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == kImageFilter ? QStringLiteral("bin")
+                                                                        : QStringLiteral("json"));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty()) return std::nullopt;
+    return ports::SaveChoice{QFile::encodeName(path).toStdString(),
+                             dialog.selectedNameFilter() == kImageFilter
+                                 ? ports::ConfigurationKind::Image
+                                 : ports::ConfigurationKind::Json};
+}
+
+}  // namespace app
