@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/Clock.h"
+#include "tests/support/FixedClock.h"
 #include "ports/Dialogs.h"
 
 namespace zeptufuzz {
@@ -54,10 +54,9 @@ struct Registrar {
     }
 };
 
-// Always reads the same second: 2012-03-01 00:30:59 UTC.
-class FixedClock final : public config::Clock {
-  public:
-    std::int64_t Now() const override { return 1330561859; }
+// The tests' fixed clock, at the second they use: 2012-03-01 00:30:59 UTC.
+struct FixedClock : testsupport::FixedClock {
+    FixedClock() : testsupport::FixedClock(testsupport::kMarch2012) {}
 };
 
 // Records the information boxes; any other box, or the file dialog, is a broken property (the

@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-class FixedClock final : public config::Clock {
+class FixedClock : public config::Clock {
   public:
     explicit FixedClock(std::int64_t seconds) : m_seconds(seconds) {}
     std::int64_t Now() const override { return m_seconds; }
