@@ -64,12 +64,13 @@ package: build
 	$(CMAKE) --build build --target package
 
 clean:
-	rm -rf build build-asan build-windows
+	rm -rf build build-asan build-windows build-fuzz
 
 # libFuzzer targets (fuzz/), built with clang, each run for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=10).
 FUZZ_SECONDS ?= 60
 .PHONY: fuzz
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	$(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPTU_FUZZ=ON \
 		-DCMAKE_CXX_COMPILER=clang++
 	$(CMAKE) --build build-fuzz -j $(JOBS) --target zeptu-fuzz
