@@ -26,16 +26,9 @@
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "firmware/FirmwareUpgrade.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace {
-
-class SilentDialogs final : public ports::Dialogs {
-  public:
-    void InformationBox(std::string_view, std::string_view) override {}
-    void PlainBox(std::string_view) override {}
-    void ErrorBox(std::string_view) override {}
-    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
-};
 
 // Runs one subcommand and returns its seconds; a failure ends the benchmark.
 double Timed(const std::function<int()>& subcommand) {
@@ -75,7 +68,7 @@ int main(int argc, char** argv) {
     config::SystemClock clock;
     device::HidapiBackend backend;
     config::ConfigImage stored{};
-    SilentDialogs silent;
+    testsupport::RecordingDialogs silent;
     if (!config::BuildConfigImage(config::DefaultFormFields(0), stored, clock, silent)) return 1;
     // Messages, and the configuration `read` prints, go where a script would send them; the
     // results go to what was standard output.
