@@ -12,7 +12,7 @@
 #include "cli/ExitStatus.h"
 #include "commands/Commands.h"
 #include "commands/ImageWipe.h"
-#include "config/ConfigBuilder.h"
+#include "commands/PackFields.h"
 #include "config/ConfigFile.h"
 #include "config/FileAccess.h"
 #include "config/ImageFile.h"
@@ -96,7 +96,7 @@ std::optional<config::ConfigImage> LoadImage(const Session& session, const std::
     }
     config::ConfigImage image{};
     TerminalDialogs dialogs(session.terminal, session.verbosity, false);
-    if (!config::BuildConfigImage(loaded.value->fields, image, session.clock, dialogs)) {
+    if (!commands::PackFields(loaded.value->fields, image, session.clock, dialogs)) {
         return std::nullopt;
     }
     return image;

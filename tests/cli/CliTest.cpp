@@ -2,27 +2,22 @@
 // output and standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = testsupport::ShellResult;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -31,25 +26,11 @@ std::string ReadAll(const fs::path& path) {
 
 class CliTest : public ::testing::Test {
   protected:
-    // Runs `command` through the shell with no terminal on any of its three streams.
-    Result Shell(const std::string& command) {
-        const fs::path errors = dir / "stderr";
-        FILE* pipe = ::popen((command + " </dev/null 2>" + errors.string()).c_str(), "r");
-        if (pipe == nullptr) return {-1, "", "popen failed"};
-        std::string out;
-        std::array<char, 4096> chunk;
-        std::size_t n;
-        while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-            out.append(chunk.data(), n);
-        const int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadAll(errors)};
-    }
-
-    // zeptu ARGS with an emulated Zeptu present whose EEPROM is kept in `eeprom`.
     // The emulator's own line about the device it attached is left out of `err`.
     Result Zeptu(const std::string& arguments, const std::string& emulatorOptions = "") {
-        Result result = Shell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " +
-                              emulatorOptions + " -- " + ZEPTU + " " + arguments);
+        Result result =
+            testsupport::RunShell(std::string(ZEPTU_EMULATOR) + " --eeprom " + eeprom + " " +
+                                  emulatorOptions + " -- " + ZEPTU + " " + arguments);
         if (result.err.starts_with("zeptu-emulator: ")) {
             result.err.erase(0, result.err.find('\n') + 1);
         }
@@ -58,7 +39,7 @@ class CliTest : public ::testing::Test {
 
     // zeptu ARGS with no Zeptu present (an empty emulated bus).
     Result ZeptuAlone(const std::string& arguments) {
-        return Shell(std::string("umockdev-wrapper ") + ZEPTU + " " + arguments);
+        return testsupport::RunShell(std::string("umockdev-wrapper ") + ZEPTU + " " + arguments);
     }
 
     std::string Path(const std::string& name) const { return files.Path(name); }

@@ -19,6 +19,8 @@
 #include "config/ConfigView.h"
 #include "config/WindowDefaults.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/ShellCommand.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -31,21 +33,9 @@ struct Outcome {
 };
 
 Outcome Emulate(const std::string& arguments) {
-    char errorsFile[] = "/tmp/zeptu-emulator-stderr-XXXXXX";
-    const int errorsFd = ::mkstemp(errorsFile);
-    if (errorsFd < 0) return {-1, "", "mkstemp failed"};
-    ::close(errorsFd);
-    const std::string command = std::string(ZEPTU_EMULATOR) + " " + arguments + " 2>" + errorsFile;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, "", "popen failed"};
-    std::string output;
-    std::array<char, 256> chunk;
-    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-    const int status = ::pclose(pipe);
-    std::ifstream errorsIn(errorsFile);
-    std::string errors((std::istreambuf_iterator<char>(errorsIn)), {});
-    std::filesystem::remove(errorsFile);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, errors};
+    const testsupport::ShellResult run =
+        testsupport::RunShell(std::string(ZEPTU_EMULATOR) + " " + arguments);
+    return {run.status, run.out, run.err};
 }
 
 constexpr const char* kAttachedInMemory =
@@ -57,14 +47,8 @@ std::string Probe(const std::string& arguments) {
 
 class EmulatorCommand : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("zeptu-emulator-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::filesystem::path m_dir;
+    testsupport::TempDir m_files;
+    const std::filesystem::path& m_dir = m_files.Dir();
 };
 
 TEST_F(EmulatorCommand, AnyHidapiProgramFindsTheZeptuAndGetsItsVersion) {
