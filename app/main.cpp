@@ -14,6 +14,8 @@
 
 #include "app/QtDialogs.h"
 #include "app/TForm1.h"
+#include "commands/CoreDumps.h"
+#include "commands/Interruption.h"
 #include "commands/StandardErrorText.h"
 #include "config/Clock.h"
 #include "device/hidapi/HidapiBackend.h"
@@ -120,6 +122,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
+    commands::DisableCoreDumps();
+    commands::InstallInterruptionHandling();
     const FirstReading reading = ReadCommandLine(argc, argv);
     if (reading.answered) return 0;
     if (!DisplayNamed(reading.platform)) {

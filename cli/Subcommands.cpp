@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/ExitStatus.h"
+#include "cli/FirmwareFileCheck.h"
 #include "commands/Commands.h"
 #include "commands/ImageWipe.h"
+#include "commands/Interruption.h"
 #include "commands/PackFields.h"
 #include "config/ConfigFile.h"
 #include "config/FileAccess.h"
@@ -32,8 +34,9 @@ struct Ports {
           progress(session.terminal, session.verbosity),
           dialogs(session.terminal, session.verbosity, showVersionBox) {}
 
-    commands::CommandContext Context(const Session& session) {
-        return {session.backend, session.clock, log, progress, dialogs, session.devicePath};
+    commands::CommandContext Context(const Session& session,
+                                     const std::atomic<bool>* stop = nullptr) {
+        return {session.backend, session.clock, log, progress, dialogs, session.devicePath, stop};
     }
 
     TerminalLog log;
@@ -58,6 +61,7 @@ int StatusOf(const Session& session, Outcome outcome, const TerminalLog& log) {
         case Outcome::TransferFailed:
         case Outcome::ChecksumError:
         case Outcome::VerifyFailed:
+        case Outcome::Stopped:
             break;
     }
     if (session.verbosity == Verbosity::Quiet && !log.LastLine().empty()) {
@@ -79,6 +83,63 @@ void WriteStdout(const std::string& data) {
 std::string ImageBytes(const config::ConfigImage& image) {
     return std::string(image.begin(), image.end());
 }
+
+// `-o -`, or no -o at all: standard output.
+bool IsStandardOutput(const std::string& output) {
+    return output.empty() || output == "-";
+}
+
+// An image holds both passwords in the clear and is binary: it goes to standard output only
+// into a pipe or a file, and only when asked for with --show-secrets. Says why it may not.
+bool MayPrintImage(const Session& session) {
+    if (::isatty(::fileno(stdout)) == 1) {
+        Error(session,
+              "an image is binary and holds the passwords: it is not printed on a terminal; "
+              "give -o FILE");
+        return false;
+    }
+    if (!session.showSecrets) {
+        Error(session,
+              "an image holds the passwords: give --show-secrets to send it to standard output, "
+              "or -o FILE");
+        return false;
+    }
+    return true;
+}
+
+// Writes `data` to the output named on the command line (standard output for "-"); says why it
+// could not.
+bool Deliver(const Session& session, const std::string& output, const std::string& data) {
+    if (IsStandardOutput(output)) {
+        WriteStdout(data);
+        return true;
+    }
+    if (const std::string error = config::WriteOutputFile(output, data, true); !error.empty()) {
+        Error(session, error);
+        return false;
+    }
+    return true;
+}
+
+// The exit status of a program stopped by `signal`, as a shell reports it.
+int StoppedStatus(int signal) {
+    return 128 + signal;
+}
+
+// Collects the first box's text instead of showing it.
+class FirstMessage final : public ports::Dialogs {
+  public:
+    void InformationBox(std::string_view text, std::string_view) override { Keep(text); }
+    void PlainBox(std::string_view text) override { Keep(text); }
+    void ErrorBox(std::string_view text) override { Keep(text); }
+    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
+    std::string text;
+
+  private:
+    void Keep(std::string_view shown) {
+        if (text.empty()) text = shown;
+    }
+};
 
 // A configuration file of either kind, packed into an image (a JSON file with a fresh stamp and
 // checksum, from the PC clock when the file says so), or nothing after saying why.
@@ -212,39 +273,57 @@ int VersionCommand(const Session& session) {
 }
 
 int ReadCommand(const Session& session, const std::string& output, FileFormat format, bool raw) {
+    const bool toStdout = IsStandardOutput(output);
+    // What the output itself asks for: an image by --format, or by a file's ".bin".
+    const bool outputIsImage =
+        format == FileFormat::Image ||
+        (!toStdout && format == FileFormat::ByExtension && WantsImage(output, format));
+    if (raw && !toStdout && !outputIsImage) {
+        Error(session, "--raw saves an image: name the output FILE.bin, or give --format image");
+        return kExitUsage;
+    }
+    if (raw && format == FileFormat::Json) {
+        Error(session, "--raw saves an image, not JSON");
+        return kExitUsage;
+    }
+    const bool image = raw || outputIsImage;
+    if (image && toStdout && !MayPrintImage(session)) return kExitUsage;
+
     Ports ports(session, true);
     const commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
     if (result.outcome == Outcome::NoDevice) return StatusOf(session, result.outcome, ports.log);
+    if (!result.version) Error(session, "the Zeptu did not report its firmware version");
 
-    const bool image = raw || (!output.empty() && WantsImage(output, format)) ||
-                       (output.empty() && format == FileFormat::Image);
     std::string data;
     if (result.outcome == Outcome::Success || raw) {
         if (image) {
             data = ImageBytes(result.image);
         } else {
             // Printed, the passwords are withheld unless asked for; a file holds everything.
-            const config::JsonOptions options{.withholdSecrets =
-                                                  output.empty() && !session.showSecrets};
+            const config::JsonOptions options{.withholdSecrets = toStdout && !session.showSecrets};
             data = config::ImageToConfigurationJson(result.image, options).value_or("");
         }
     }
-    if (!data.empty()) {
-        if (output.empty()) {
-            WriteStdout(data);
-        } else if (const std::string error = config::WriteFileAtomically(output, data, true);
-                   !error.empty()) {
-            Error(session, error);
-            return kExitTransfer;
-        }
-    }
+    const bool delivered = data.empty() || Deliver(session, output, data);
+    commands::WipeText(data);
+    if (!delivered) return kExitUsage;
     if (result.outcome != Outcome::Success) {
         Error(session,
               result.outcome == Outcome::ChecksumError
                   ? "the configuration read has a wrong checksum"
                   : "the read stopped after " + std::to_string(result.pagesRead) + " of 64 pages");
         if (!raw) Error(session, "nothing was saved; --raw saves what arrived, as an image");
+    } else if (result.fields) {
+        // An EEPROM that was never written (all zeros) passes its checksum, but holds values
+        // that a write refuses.
+        config::ConfigImage repacked{};
+        const commands::WipeOnExit wipe(repacked);
+        FirstMessage refusal;
+        if (!commands::PackFields(*result.fields, repacked, session.clock, refusal)) {
+            Error(session, "this configuration would be refused by 'zeptu write': " + refusal.text +
+                               "; a file saved from it cannot be written back as it is");
+        }
     }
     return StatusOf(session, result.outcome, ports.log);
 }
@@ -255,17 +334,39 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
     const commands::WipeOnExit wipe(*image);
 
     Ports ports(session, true);
-    const commands::WriteResult written =
-        commands::WriteConfigurationImage(ports.Context(session), *image);
-    if (written.outcome != Outcome::Success || !verify) {
-        return StatusOf(session, written.outcome, ports.log);
+    commands::WriteResult written;
+    int signal = 0;
+    {
+        const commands::InterruptionShield shield(
+            std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") +
+            "zeptu: finishing the write; stopping now would leave the Zeptu's configuration "
+            "incomplete. Interrupt again to stop after the current page.\n");
+        written =
+            commands::WriteConfigurationImage(ports.Context(session, shield.StopFlag()), *image);
+        signal = shield.ReceivedSignal();
     }
+    if (written.outcome == Outcome::Stopped) {
+        Error(session, "Stopped after page " + std::to_string(written.pagesDone) +
+                           " of 64: the Zeptu's configuration is incomplete. Write it again "
+                           "before using the station.");
+        return StoppedStatus(signal);
+    }
+    if (written.outcome != Outcome::Success) return StatusOf(session, written.outcome, ports.log);
+    if (signal != 0) {
+        Error(session, "the write has finished; it was not read back to verify it");
+        return StoppedStatus(signal);
+    }
+    if (!verify) return kExitSuccess;
     const commands::VerifyResult verified =
         commands::VerifyConfiguration(ports.Context(session), *image);
     return StatusOf(session, verified.outcome, ports.log);
 }
 
 int UpgradeCommand(const Session& session, const std::string& firmware, bool yes) {
+    if (const std::string refusal = CheckFirmwareFile(firmware); !refusal.empty()) {
+        Error(session, refusal);
+        return kExitUsage;
+    }
     if (!yes) {
         if (::isatty(::fileno(stdin)) != 1 || !session.terminal.IsTerminal()) {
             Error(session, "an upgrade needs confirmation: run it on a terminal, or give --yes");
@@ -285,7 +386,33 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
     }
     Ports ports(session, true);
     ports.dialogs.chosenFile = firmware;
-    const commands::UpgradeResult result = commands::UpgradeFirmware(ports.Context(session));
+    commands::UpgradeResult result;
+    int signal = 0;
+    {
+        const commands::InterruptionShield shield(
+            std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") +
+            "zeptu: finishing the upgrade; stopping now would leave the Zeptu without working "
+            "firmware. Interrupt again to stop after the current page.\n");
+        result = commands::UpgradeFirmware(ports.Context(session, shield.StopFlag()));
+        signal = shield.ReceivedSignal();
+    }
+    const std::string incomplete =
+        "the Zeptu's firmware is incomplete. Run the upgrade again before unplugging the Zeptu.";
+    if (result.outcome == Outcome::Stopped) {
+        Error(session, "Stopped after page " + std::to_string(result.pagesDone) + " of " +
+                           std::to_string(result.pageCount) + ": " + incomplete);
+        return StoppedStatus(signal);
+    }
+    if (result.outcome == Outcome::TransferFailed) {
+        const int status = StatusOf(session, result.outcome, ports.log);
+        Error(session, "The upgrade failed at page " + std::to_string(result.pagesDone + 1) +
+                           " of " + std::to_string(result.pageCount) + ": " + incomplete);
+        return status;
+    }
+    if (result.outcome == Outcome::Success && signal != 0) {
+        Error(session, "the upgrade has finished");
+        return StoppedStatus(signal);
+    }
     return StatusOf(session, result.outcome, ports.log);
 }
 
@@ -301,15 +428,18 @@ int PackCommand(const Session& session, const std::string& file, const std::stri
         Error(session, file + ": already an image; pack takes a JSON configuration file");
         return kExitUsage;
     }
+    if (!IsStandardOutput(output) && config::IsSameFile(file, output)) {
+        Error(session, output + ": is the input file; give another name for the image");
+        return kExitUsage;
+    }
+    if (IsStandardOutput(output) && !MayPrintImage(session)) return kExitUsage;
     std::optional<config::ConfigImage> image = LoadImage(session, file, FileFormat::Json);
     if (!image) return kExitUsage;
     const commands::WipeOnExit wipe(*image);
-    if (const std::string error = config::WriteFileAtomically(output, ImageBytes(*image), true);
-        !error.empty()) {
-        Error(session, error);
-        return kExitUsage;
-    }
-    return kExitSuccess;
+    std::string bytes = ImageBytes(*image);
+    const bool delivered = Deliver(session, output, bytes);
+    commands::WipeText(bytes);
+    return delivered ? kExitSuccess : kExitUsage;
 }
 
 }  // namespace cli

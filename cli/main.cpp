@@ -11,6 +11,8 @@
 #include "cli/ExitStatus.h"
 #include "cli/ProcessText.h"
 #include "cli/Subcommands.h"
+#include "commands/CoreDumps.h"
+#include "commands/Interruption.h"
 #include "config/Clock.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "zeptu/Version.h"
@@ -36,6 +38,8 @@ const std::map<std::string, cli::FileFormat> kFormats = {{"json", cli::FileForma
 }  // namespace
 
 int main(int argc, char** argv) {
+    commands::DisableCoreDumps();
+    commands::InstallInterruptionHandling();
     CLI::App app{"Configures a Zeptu weather-station interface over USB."};
     app.name("zeptu");
     app.footer(kFooter);
@@ -66,11 +70,14 @@ int main(int argc, char** argv) {
     cli::FileFormat readFormat = cli::FileFormat::ByExtension;
     bool raw = false;
     read->add_option("-o,--output", readOutput,
-                     "write to FILE (JSON, or a 2048-byte image for .bin) instead of printing JSON")
+                     "write to FILE (JSON, or a 2048-byte image for .bin) instead of printing "
+                     "JSON; - is standard output")
         ->type_name("FILE");
     read->add_option("--format", readFormat, "json or image (default: by the file's extension)")
         ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
-    read->add_flag("--raw", raw, "save what arrived as an image even when the read failed");
+    read->add_flag("--raw", raw,
+                   "save what arrived as an image even when the read failed (needs an image "
+                   "output)");
 
     CLI::App* write = app.add_subcommand(
         "write", "write a configuration file to the Zeptu, then read it back to verify");
@@ -101,7 +108,8 @@ int main(int argc, char** argv) {
     std::string packFile;
     std::string packOutput;
     pack->add_option("FILE", packFile, "JSON configuration")->required();
-    pack->add_option("-o,--output", packOutput, "the image file to write")
+    pack->add_option("-o,--output", packOutput,
+                     "the image file to write; - is standard output (with --show-secrets)")
         ->required()
         ->type_name("IMAGE");
 

@@ -31,10 +31,22 @@ Outcome TransferOutcome(std::uint32_t pagesDone, std::uint32_t pageCount) {
     return pagesDone == pageCount ? Outcome::Success : Outcome::TransferFailed;
 }
 
+// A transfer that ended early because it was asked to, not because a page failed.
+Outcome StoppableOutcome(const CommandContext& context, std::uint32_t pagesDone,
+                         std::uint32_t pageCount) {
+    if (pagesDone < pageCount && context.stop != nullptr && context.stop->load()) {
+        return Outcome::Stopped;
+    }
+    return TransferOutcome(pagesDone, pageCount);
+}
+
 }  // namespace
 
 ReadResult::~ReadResult() {
     WipeImage(image);
+    if (fields) {
+        for (const int secret : config::kSecretEdits) WipeText(fields->Edit(secret));
+    }
 }
 
 WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields) {
@@ -48,9 +60,9 @@ WriteResult WriteConfigurationImage(const CommandContext& context,
                                     const config::ConfigImage& image) {
     DeviceSession session(context);
     if (!session.IsOpen()) return {Outcome::NoDevice};
-    const std::uint32_t pagesDone =
-        config::WriteConfigImage(session.Link(), image, context.log, context.progress);
-    return {TransferOutcome(pagesDone, kImagePages), pagesDone};
+    const std::uint32_t pagesDone = config::WriteConfigImage(session.Link(), image, context.log,
+                                                             context.progress, context.stop);
+    return {StoppableOutcome(context, pagesDone, kImagePages), pagesDone};
 }
 
 ReadResult ReadConfiguration(const CommandContext& context, const config::FormFields& current,
@@ -91,8 +103,8 @@ UpgradeResult UpgradeFirmware(const CommandContext& context) {
     if (!session.IsOpen()) return {Outcome::NoDevice};
     // The 54272-byte buffer lives for this command only.
     const auto upgrade = std::make_unique<firmware::FirmwareUpgrade>();
-    const firmware::UpgradeOutcome sent =
-        upgrade->UpgradeFirmware(session.Link(), context.dialogs, context.log, context.progress);
+    const firmware::UpgradeOutcome sent = upgrade->UpgradeFirmware(
+        session.Link(), context.dialogs, context.log, context.progress, context.stop);
     switch (sent.kind) {
         case firmware::UpgradeOutcome::Kind::Cancelled:
             return {Outcome::Cancelled};
@@ -101,7 +113,8 @@ UpgradeResult UpgradeFirmware(const CommandContext& context) {
         case firmware::UpgradeOutcome::Kind::Sent:
             break;
     }
-    return {TransferOutcome(sent.pagesDone, sent.pageCount), sent.pagesDone, sent.pageCount};
+    return {StoppableOutcome(context, sent.pagesDone, sent.pageCount), sent.pagesDone,
+            sent.pageCount};
 }
 
 VerifyResult VerifyConfiguration(const CommandContext& context,

@@ -3,6 +3,7 @@
 // window's menu commands always have, and returns a small result. No Qt, no hidapi.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct CommandContext {
     ports::Dialogs& dialogs;
     // The device path to use (one that Enumerate lists); empty: the first Zeptu present.
     std::string devicePath{};
+    // When given and set, a write or an upgrade stops before its next page (Outcome::Stopped).
+    const std::atomic<bool>* stop = nullptr;
 };
 
 enum class Outcome {
@@ -38,6 +41,7 @@ enum class Outcome {
     TransferFailed,  // a page failed (told in the log); the pages before it went through
     ChecksumError,   // a read arrived whole but its checksum does not match
     VerifyFailed,    // a page read back differs from what was written
+    Stopped,         // stopped on request between two pages; the pages before went through
 };
 
 struct WriteResult {
@@ -45,7 +49,7 @@ struct WriteResult {
     std::uint32_t pagesDone = 0;  // pages the device acknowledged
 };
 
-// The image read holds passwords: it is wiped when the result ends.
+// The image read and the fields shown hold passwords: both are wiped when the result ends.
 struct ReadResult {
     ReadResult() = default;
     ReadResult(const ReadResult&) = default;

@@ -57,8 +57,7 @@ bool SaveConfigurationFile(const std::string& path, const config::FormFields& fi
     if (!PackFields(fields, image, clock, dialogs)) return false;
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
-    if (const std::string error = config::WriteFileAtomically(path, content, true);
-        !error.empty()) {
+    if (const std::string error = config::WriteOutputFile(path, content, true); !error.empty()) {
         dialogs.InformationBox(error, kSaveCaption);
         return false;
     }

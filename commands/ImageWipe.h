@@ -1,5 +1,7 @@
-// Clearing configuration images that hold passwords once they are no longer needed.
+// Clearing configuration images and texts that hold passwords once they are no longer needed.
 #pragma once
+
+#include <string>
 
 #include "config/ConfigImage.h"
 
@@ -9,6 +11,13 @@ namespace commands {
 inline void WipeImage(config::ConfigImage& image) {
     volatile std::uint8_t* bytes = image.data();
     for (std::size_t i = 0; i < image.size(); ++i) bytes[i] = 0;
+}
+
+// Overwrites `text` with zeros in a way the compiler does not drop, then empties it.
+inline void WipeText(std::string& text) {
+    volatile char* bytes = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
+    text.clear();
 }
 
 // Wipes an image when the scope that holds it ends.

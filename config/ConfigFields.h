@@ -331,6 +331,18 @@ constexpr std::size_t PagesCarryingFields() {
     return (end + kPageSize - 1) / kPageSize;
 }
 
+// The Edit control of the field named `name`, 0 when there is none.
+constexpr int ControlOf(std::string_view name) {
+    for (const ConfigField& field : kConfigFields) {
+        if (field.name == name) return field.control;
+    }
+    return 0;
+}
+
+// The Edit controls that hold passwords.
+inline constexpr std::array kSecretEdits = {ControlOf("WuPassword"), ControlOf("AprsPassword")};
+static_assert(kSecretEdits[0] != 0 && kSecretEdits[1] != 0);
+
 namespace detail {
 
 constexpr bool TableIsSound() {

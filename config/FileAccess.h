@@ -1,5 +1,6 @@
 // Reading and writing the configuration files on disk: bounded reads of regular files only, and
-// atomic writes (temporary file, flush to disk, rename) that can keep a file to its owner.
+// writes that replace a file atomically (temporary file, flush to disk, rename), can keep it to
+// its owner, and write devices and FIFOs in place.
 #pragma once
 
 #include <cstddef>
@@ -15,13 +16,26 @@ namespace config {
 // is opened), a file that cannot be read, one longer than `maxBytes`.
 Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
 
-// Replaces the file at `path` by `content` as one step: written to a new temporary file beside
-// it, flushed to disk, then renamed over it, so that a reader never sees half a file and a crash
-// leaves the old one. `ownerOnly`: the file is created readable and writable by its owner only
-// (for files that hold passwords). Returns an empty text, or why it failed; on failure the old
-// file is untouched and no temporary file is left.
-std::string WriteFileAtomically(const std::string& path, const std::string& content,
-                                bool ownerOnly);
+// Writes `content` to the output named `path`, as a user means it:
+//  - a regular file, or a name that does not exist yet, is replaced as one step: written to a
+//    new temporary file beside it, flushed to disk, then renamed over it, so that a reader never
+//    sees half a file and a crash leaves the old one. A symbolic link is followed to the file it
+//    names, which is replaced in its own folder; the link stays.
+//  - something that exists and is not a regular file (a character device, a FIFO, a socket,
+//    /dev/stdout, /proc/self/fd/N) is opened and written in place, never renamed over;
+//  - a folder is refused.
+// `ownerOnly`: a new file is readable and writable by its owner only (for files that hold
+// passwords). Returns an empty text, or why it failed (naming `path`); on failure the old file
+// is untouched and no temporary file is left. While the temporary file exists,
+// RemovePendingTemporaryFile removes it.
+std::string WriteOutputFile(const std::string& path, const std::string& content, bool ownerOnly);
+
+// Removes the temporary file that WriteOutputFile is writing, if any. Safe to call from a
+// signal handler: the program is being stopped and the file would otherwise stay behind.
+void RemovePendingTemporaryFile();
+
+// Whether `a` and `b` name the same existing file (through links, or by other names).
+bool IsSameFile(const std::string& a, const std::string& b);
 
 // Reads the configuration file at `path` (UTF-8 JSON, at most 1 MiB); messages name the file.
 Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock);

@@ -2,6 +2,7 @@
 // and one step of the progress indicator per acknowledged page.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,11 +28,13 @@ struct PagedTransferTexts {
 //    page is tried and the indicator stays where it stands.
 //  - After the last page: appends allDone (unless empty), then SetPosition(0).
 // With pageCount 0 no page is tried: the range becomes 0..0 and allDone follows at once.
+//  - When `stop` is given and set before a page, the loop ends there without a line: a page
+//    is never cut in half, and the caller tells what the stop left.
 // Returns the number of acknowledged pages (pageCount when all went through).
 template <typename TransferPage>
 std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& texts,
                                ports::StatusLog& log, ports::ProgressIndicator& progress,
-                               TransferPage&& transferPage) {
+                               const std::atomic<bool>* stop, TransferPage&& transferPage) {
     const auto pageLine = [pageCount](std::string_view text, std::uint32_t page) {
         std::string line(text);
         line += std::to_string(page + 1);
@@ -44,6 +47,7 @@ std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts
     progress.SetMin(0);
     progress.SetMax(static_cast<int>(pageCount));
     for (std::uint32_t page = 0; page < pageCount; ++page) {
+        if (stop != nullptr && stop->load()) return page;
         if (!transferPage(page)) {
             log.Append(pageLine(texts.pageFailed, page));
             return page;

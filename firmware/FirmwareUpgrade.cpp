@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "config/ConfigurationKind.h"
 #include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
@@ -63,7 +64,8 @@ std::FILE* OpenRegularFile(const std::string& path) {
 
 UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
                                                 ports::StatusLog& log,
-                                                ports::ProgressIndicator& progress) {
+                                                ports::ProgressIndicator& progress,
+                                                const std::atomic<bool>* stop) {
     using Kind = UpgradeOutcome::Kind;
     const std::optional<std::string> path = dialogs.OpenFileDialog();
     if (!path) {
@@ -84,7 +86,7 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports:
     const device::Pages pages(m_firmwareSize);
     m_firmwarePageCount = pages.Count();
     const std::uint32_t pagesDone = device::RunPagedTransfer(
-        m_firmwarePageCount, kUpgradeTexts, log, progress, [&](std::uint32_t page) {
+        m_firmwarePageCount, kUpgradeTexts, log, progress, stop, [&](std::uint32_t page) {
             return device::SendFirmwarePage(link, pages.Get(m_firmwareBuffer, page),
                                             static_cast<std::uint16_t>(page));
         });
@@ -111,7 +113,20 @@ bool FirmwareUpgrade::ReadFirmwareFile(ports::Dialogs& dialogs) {
         dialogs.InformationBox("File read error.", "File read error");
         return false;
     }
-    return true;
+    // A backup sent as firmware would leave the Zeptu without working firmware, and would send
+    // the passwords it holds.
+    const std::string_view content(reinterpret_cast<const char*>(m_firmwareBuffer.data()),
+                                   m_firmwareSize);
+    const config::ConfigurationKind kind = config::RecogniseConfiguration(content);
+    if (kind == config::ConfigurationKind::None) return true;
+    m_firmwareBuffer.fill(0);  // it holds the configuration's passwords
+    dialogs.InformationBox(
+        std::string("This file is a Zeptu configuration") +
+            (kind == config::ConfigurationKind::Json ? " (JSON)" : " image") +
+            ", not firmware; nothing was sent.\nTo put it on the Zeptu, open it with File > "
+            "Open configuration and choose Configuration > Write to device.",
+        kNotFirmwareCaption);
+    return false;
 }
 
 }  // namespace firmware

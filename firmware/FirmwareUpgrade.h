@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -13,6 +14,9 @@
 namespace firmware {
 
 inline constexpr std::uint32_t kFirmwareBufferSize = 54272;  // 1696 pages of 32 bytes
+
+// The caption of the box that refuses a configuration file chosen as firmware.
+inline constexpr const char* kNotFirmwareCaption = "Not a firmware file";
 
 // How an upgrade ended.
 struct UpgradeOutcome {
@@ -41,14 +45,19 @@ class FirmwareUpgrade {
     //  - FirmwareBuffer is cleared, then the file is read into it from its first byte; a read
     //    that delivers fewer than FirmwareSize bytes shows the information box
     //    "File read error." with caption "File read error" and nothing is sent.
+    //  - A file that is one of this program's configuration files (JSON or image) is a
+    //    mistake, not firmware: an information box with caption kNotFirmwareCaption says what
+    //    it is and how to load it instead; nothing is sent.
     //  - Otherwise sends FirmwarePageCount = ceil(FirmwareSize / 32) pages, page p carrying
     //    buffer bytes 32p..32p+31 (zeros beyond the end of the file), with the page lines
     //    "Page written: p+1/count", "Page write error: p+1/count" (stops there) and
     //    "Firmware upgrade success" after the last page; the progress indicator as in
     //    device::RunPagedTransfer.
-    // The file is closed before any page is sent.
+    // The file is closed before any page is sent. When `stop` is set, the upgrade ends before
+    // the next page, without a line.
     UpgradeOutcome UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
-                                   ports::StatusLog& log, ports::ProgressIndicator& progress);
+                                   ports::StatusLog& log, ports::ProgressIndicator& progress,
+                                   const std::atomic<bool>* stop = nullptr);
 
     // What the last upgrade that got that far read: the file's size, its page count and content.
     std::uint32_t FirmwareSize() const { return m_firmwareSize; }

@@ -21,9 +21,10 @@ constexpr device::Pages kImagePages{kImageSize};
 }  // namespace
 
 std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& image,
-                               ports::StatusLog& log, ports::ProgressIndicator& progress) {
+                               ports::StatusLog& log, ports::ProgressIndicator& progress,
+                               const std::atomic<bool>* stop) {
     return device::RunPagedTransfer(
-        kImagePages.Count(), kWriteTexts, log, progress, [&](std::uint32_t page) {
+        kImagePages.Count(), kWriteTexts, log, progress, stop, [&](std::uint32_t page) {
             return device::WriteEepromPage(link, kImagePages.Get(image, page),
                                            static_cast<std::uint16_t>(page));
         });
@@ -32,7 +33,7 @@ std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& imag
 std::uint32_t ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
                               ports::ProgressIndicator& progress) {
     return device::RunPagedTransfer(
-        kImagePages.Count(), kReadTexts, log, progress, [&](std::uint32_t page) {
+        kImagePages.Count(), kReadTexts, log, progress, nullptr, [&](std::uint32_t page) {
             device::PageBytes data{};
             if (!device::ReadEepromPage(link, data, static_cast<std::uint16_t>(page))) {
                 return false;

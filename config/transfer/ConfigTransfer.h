@@ -1,6 +1,7 @@
 // Page-wise transfer of a configuration image to and from the device's EEPROM.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "config/ConfigImage.h"
@@ -12,9 +13,11 @@ namespace config {
 
 // Sends pages 0..63 of `image`; logs "Page written: n/64" per page, "Page write error: n/64"
 // and stops at the first failure, "Eeprom write success" after the last page. Returns the
-// number of pages acknowledged (64 when complete).
+// number of pages acknowledged (64 when complete). When `stop` is set, the write ends before the
+// next page, without a line.
 std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& image,
-                               ports::StatusLog& log, ports::ProgressIndicator& progress);
+                               ports::StatusLog& log, ports::ProgressIndicator& progress,
+                               const std::atomic<bool>* stop = nullptr);
 
 // Reads pages 0..63 into `image`; logs "Page read: n/64" per page, "Page read error: n/64" and
 // stops at the first failure. Returns the number of pages read (64 when complete).

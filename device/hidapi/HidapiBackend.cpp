@@ -4,6 +4,7 @@
 #include <hidapi.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "device/HardwareId.h"
@@ -60,7 +61,19 @@ int HidapiBackend::Write(HidHandle handle, std::span<const std::uint8_t> report)
 
 int HidapiBackend::Read(HidHandle handle, std::span<std::uint8_t> buffer, int timeoutMs) {
     if (handle == kNoHandle) return -1;
-    return hid_read_timeout(Device(handle), buffer.data(), buffer.size(), timeoutMs);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    int remaining = timeoutMs;
+    for (;;) {
+        errno = 0;
+        const int n = hid_read_timeout(Device(handle), buffer.data(), buffer.size(), remaining);
+        if (n >= 0 || errno != EINTR) return n;
+        // A signal the program holds back (an interruption during a write) broke the wait:
+        // wait out the rest of the limit.
+        remaining = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+        if (remaining <= 0) return 0;
+    }
 }
 
 void HidapiBackend::Close(HidHandle handle) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/ShellCommand.h"
 #include "tests/support/TempDir.h"
@@ -42,7 +44,9 @@ class CliTest : public ::testing::Test {
         return testsupport::RunShell(std::string("umockdev-wrapper ") + ZEPTU + " " + arguments);
     }
 
+  public:
     std::string Path(const std::string& name) const { return files.Path(name); }
+    const std::string& Eeprom() const { return eeprom; }
     void WriteText(const std::string& name, const std::string& text) { files.Write(name, text); }
 
     testsupport::TempDir files;
@@ -71,7 +75,9 @@ TEST_F(CliTest, HelpAndVersionNeedNoDevice) {
 }
 
 TEST_F(CliTest, WithoutADeviceEveryDeviceCommandEndsWithStatus3) {
-    for (const char* command : {"list", "version", "read", "upgrade --yes fw.bin"}) {
+    WriteText("fw.bin", std::string(100, 'F'));
+    for (const std::string& command : {std::string("list"), std::string("version"),
+                                       std::string("read"), "upgrade --yes " + Path("fw.bin")}) {
         const Result run = ZeptuAlone(command);
         EXPECT_EQ(run.status, 3) << command << "\n" << run.err;
         EXPECT_EQ(run.out, "") << command;
@@ -222,7 +228,194 @@ TEST_F(CliTest, AnUpgradeNeedsYesWhenUnattendedAndDrawsNoBarWhenPiped) {
     WriteText("big.bin", std::string(54273, 'F'));
     const Result big = Zeptu("upgrade --yes " + Path("big.bin"));
     EXPECT_EQ(big.status, 2);
-    EXPECT_NE(big.err.find("zeptu: Firmware file error."), std::string::npos) << big.err;
+    EXPECT_EQ(big.err,
+              "zeptu: " + Path("big.bin") + ": 54273 bytes; a Zeptu takes at most 54272\n");
+}
+
+// Where -o sends its output, as a user means it. Each row runs from a fresh folder holding
+// config.json, a link to real.bin, a FIFO read by `cat`, and a folder.
+TEST_F(CliTest, AnOutputGoesWhereItsNameSaysAndNeverReplacesWhatIsNoFile) {
+    struct Case {
+        std::string arguments;  // after "zeptu"; names are relative to the folder
+        int status;
+        long stdoutSize;  // bytes on standard output; -1: not counted
+        std::string stderrHas;
+    };
+    const std::vector<Case> cases = {
+        {"--show-secrets pack config.json -o -", 0, 2048, ""},
+        {"pack config.json -o -", 2, 0, "give --show-secrets"},
+        {"pack config.json -o /dev/stdout", 0, 2048, ""},
+        {"pack config.json -o config.json", 2, 0, "is the input file"},
+        {"pack config.json -o folder", 2, 0, "folder: a folder"},
+        {"pack config.json -o link.bin", 0, 0, ""},
+        {"pack config.json -o fifo", 0, 0, ""},
+        {"read -o -", 0, -1, ""},
+        {"read -o folder", 2, 0, "folder: a folder"},
+        {"read --raw -o raw.json", 2, 0, "--raw saves an image"},
+        {"read --format image", 2, 0, "give --show-secrets"},
+        {"--show-secrets read --format image", 0, 2048, ""},
+        {"--show-secrets read --raw -o -", 0, 2048, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments);
+        const testsupport::TempDir work;
+        work.Write("config.json", kConfig);
+        fs::create_directory(work.Path("folder"));
+        work.Write("real.bin", "old");
+        fs::create_symlink("real.bin", work.Path("link.bin"));
+        ASSERT_EQ(mkfifo(work.Path("fifo").c_str(), 0600), 0);
+        // `cat` drains the FIFO (and is ended if nothing opens it); zeptu runs in the folder.
+        const Result run = testsupport::RunShell(
+            "(cd " + work.Dir().string() + " && { cat fifo > from-fifo & cat=$!; } && " +
+            ZEPTU_EMULATOR + " --eeprom " + eeprom + " -- " + ZEPTU + " " + test.arguments +
+            "; status=$?; kill $cat 2>/dev/null; wait; exit $status)");
+        EXPECT_EQ(run.status, test.status) << run.err;
+        if (test.stdoutSize >= 0) {
+            EXPECT_EQ(static_cast<long>(run.out.size()), test.stdoutSize);
+        }
+        EXPECT_NE(run.err.find(test.stderrHas), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAll(work.Path("config.json")), kConfig);
+        EXPECT_TRUE(fs::is_directory(work.Path("folder")));
+        EXPECT_TRUE(fs::is_symlink(work.Path("link.bin")));
+        EXPECT_TRUE(fs::is_fifo(work.Path("fifo")));
+        if (test.arguments.ends_with("link.bin")) {
+            EXPECT_EQ(fs::file_size(work.Path("real.bin")), 2048u);
+        }
+        if (test.arguments.ends_with("fifo")) {
+            EXPECT_EQ(fs::file_size(work.Path("from-fifo")), 2048u);
+        }
+        if (test.arguments == "read -o -") {
+            EXPECT_NE(run.out.find("\"format\": \"zeptu-configuration\""), std::string::npos);
+        }
+        for (const auto& entry : fs::directory_iterator(work.Dir())) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+                << entry.path();
+        }
+    }
+}
+
+// A file that cannot be firmware is refused whole, with its name and why, before any device is
+// looked for.
+TEST_F(CliTest, AMistakenFirmwareFileIsRefusedBeforeTheDeviceIsOpened) {
+    WriteText("backup.json", kConfig);
+    ASSERT_EQ(Zeptu("pack " + Path("backup.json") + " -o " + Path("backup.bin")).status, 0);
+    WriteText("empty.bin", "");
+    WriteText("big.bin", std::string(54273, 'F'));
+    const std::string before = ReadAll(eeprom);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"backup.json",
+         "backup.json: a Zeptu configuration file (JSON), not firmware; 'zeptu write "},
+        {"backup.bin", "backup.bin: a Zeptu configuration image, not firmware; 'zeptu write "},
+        {"empty.bin", "empty.bin: empty"},
+        {"big.bin", "big.bin: 54273 bytes; a Zeptu takes at most 54272"},
+        {"missing.bin", "missing.bin: No such file or directory"},
+        {".", ".: not a regular file"},
+    };
+    for (const auto& [file, message] : cases) {
+        const Result run = Zeptu("upgrade --yes " + Path(file), "--fault fe:0:none");
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Zeptu found"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("wu-secret"), std::string::npos) << run.err;
+    }
+}
+
+// zeptu -v ARGS under the emulator (15 ms a reply), sent `signal` once the log shows each of
+// the page lines in `afterLines`. Job control is on, so that a job in the background takes
+// SIGINT as one in the foreground does.
+Result Interrupted(const CliTest& test, const std::string& arguments,
+                   const std::vector<std::string>& afterLines, const std::string& signal) {
+    const std::string log = test.Path("zeptu.log");
+    std::string script =
+        "set -m; " + std::string(ZEPTU) + " -v " + arguments + " 2>" + log + " & pid=$!; ";
+    for (const std::string& line : afterLines) {
+        script += "until grep -q \"" + line + "\" " + log + "; do sleep 0.01; done; kill -" +
+                  signal + " $pid; ";
+    }
+    script += "wait $pid; status=$?; cat " + log + " >&2; rm " + log + "; exit $status";
+    Result result =
+        testsupport::RunShell("timeout 120 " + std::string(ZEPTU_EMULATOR) + " --delay 15 " +
+                              "--eeprom " + test.Eeprom() + " -- bash -c '" + script + "'");
+    if (result.err.starts_with("zeptu-emulator: ")) result.err.erase(0, result.err.find('\n') + 1);
+    return result;
+}
+
+// The first interruption of a write or an upgrade only says what stopping would leave; the
+// second stops between two pages and says what state the Zeptu is in.
+TEST_F(CliTest, AnInterruptedWriteOrUpgradeStopsOnlyBetweenPagesAndSaysWhatItLeft) {
+    WriteText("config.json", kConfig);
+    WriteText("fw.bin", std::string(54272, 'F'));
+    ASSERT_EQ(Zeptu("pack " + Path("config.json") + " -o " + Path("config.bin")).status, 0);
+    const std::string image = ReadAll(Path("config.bin"));
+
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> delays;
+        std::string signal;
+        int status;
+        std::string stderrHas;
+    };
+    const std::vector<Case> cases = {
+        {"write " + Path("config.bin"),
+         {"Page written: 3/"},
+         "INT",
+         130,
+         "finishing the write; stopping now would leave the Zeptu's configuration incomplete"},
+        {"write " + Path("config.bin"),
+         {"Page written: 3/", "Page written: 6/"},
+         "INT",
+         130,
+         " of 64: the Zeptu's configuration is incomplete. Write it again before using the "
+         "station.\n"},
+        {"write " + Path("config.bin"),
+         {"Page written: 3/", "Page written: 6/"},
+         "TERM",
+         143,
+         "Stopped after page "},
+        {"upgrade --yes " + Path("fw.bin"),
+         {"Page written: 3/", "Page written: 6/"},
+         "INT",
+         130,
+         " of 1696: the Zeptu's firmware is incomplete. Run the upgrade again before unplugging "
+         "the Zeptu.\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.arguments + " " + test.signal);
+        WriteText("eeprom.bin", std::string(2048, '\xAA'));  // what the write replaces
+        const Result run = Interrupted(*this, test.arguments, test.delays, test.signal);
+        EXPECT_EQ(run.status, test.status) << run.err;
+        EXPECT_NE(run.err.find(test.stderrHas), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Verify"), std::string::npos) << "an interrupted write is over";
+        if (!test.arguments.starts_with("write")) continue;
+        const std::string stored = ReadAll(eeprom);
+        ASSERT_EQ(stored.size(), 2048u);
+        if (test.delays.size() == 1) {
+            EXPECT_EQ(stored, image) << "one interruption: the write ends whole";
+            continue;
+        }
+        // "Stopped after page N": pages 1..N hold the new image, the rest what was there: no
+        // page was cut in half.
+        const auto at = run.err.find("Stopped after page ");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t pages = std::stoul(run.err.substr(at + 19));
+        EXPECT_LT(pages, 64u);
+        EXPECT_EQ(stored.substr(0, pages * 32), image.substr(0, pages * 32));
+        EXPECT_EQ(stored.substr(pages * 32), std::string(2048 - pages * 32, '\xAA'));
+    }
+}
+
+// A read is stopped at once and leaves no file, not even a temporary one.
+TEST_F(CliTest, AnInterruptedReadLeavesNoFile) {
+    for (const std::string signal : {"INT", "TERM", "HUP"}) {
+        const Result run =
+            Interrupted(*this, "read -o " + Path("backup.json"), {"Page read: 3/"}, signal);
+        EXPECT_GT(run.status, 128) << signal << run.err;
+        EXPECT_EQ(run.err.find("Page read: 64/"), std::string::npos) << "stopped at once";
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+                  fs::exists(eeprom) ? 1 : 0)
+            << signal;
+    }
 }
 
 }  // namespace

@@ -42,15 +42,15 @@ TEST_F(FileAccessTest, AFileLongerThanTheLimitIsRefused) {
 
 TEST_F(FileAccessTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     std::ofstream(Path("config.json")) << "old content, longer than the new";
-    EXPECT_EQ(WriteFileAtomically(Path("config.json"), "new", false), "");
+    EXPECT_EQ(WriteOutputFile(Path("config.json"), "new", false), "");
     EXPECT_EQ(*ReadSmallFile(Path("config.json"), 100).value, "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileAccessTest, AFileHoldingPasswordsIsReadableByItsOwnerOnly) {
     const mode_t oldMask = umask(0);  // even a permissive umask must not open it up
-    EXPECT_EQ(WriteFileAtomically(Path("secret.json"), "{}", true), "");
-    EXPECT_EQ(WriteFileAtomically(Path("plain.json"), "{}", false), "");
+    EXPECT_EQ(WriteOutputFile(Path("secret.json"), "{}", true), "");
+    EXPECT_EQ(WriteOutputFile(Path("plain.json"), "{}", false), "");
     umask(oldMask);
     EXPECT_EQ(fs::status(Path("secret.json")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
@@ -59,7 +59,7 @@ TEST_F(FileAccessTest, AFileHoldingPasswordsIsReadableByItsOwnerOnly) {
 }
 
 TEST_F(FileAccessTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
-    const std::string error = WriteFileAtomically(Path("no-such-folder/config.json"), "x", true);
+    const std::string error = WriteOutputFile(Path("no-such-folder/config.json"), "x", true);
     EXPECT_EQ(error.rfind(Path("no-such-folder/config.json") + ": ", 0), 0u) << error;
 }
 

@@ -52,7 +52,7 @@ const std::string kContent(kContentBytes, sizeof kContentBytes - 1);
 TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     const std::string name = "Wetter-\xc3\xbc\xe2\x82\xac\xf0\x9f\x8c\xa7.json";
     const std::string path = PathOf(name);
-    ASSERT_EQ(WriteFileAtomically(path, kContent, false), "");
+    ASSERT_EQ(WriteOutputFile(path, kContent, false), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{name});
     EXPECT_EQ(fs::file_size(ports::PathFromUtf8(path)), kContent.size());
@@ -63,8 +63,8 @@ TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
 
 TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
     const std::string path = PathOf("zeptu.json");
-    ASSERT_EQ(WriteFileAtomically(path, std::string(5000, 'a'), true), "");
-    ASSERT_EQ(WriteFileAtomically(path, kContent, true), "");
+    ASSERT_EQ(WriteOutputFile(path, std::string(5000, 'a'), true), "");
+    ASSERT_EQ(WriteOutputFile(path, kContent, true), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{"zeptu.json"});
     const Loaded<std::string> read = ReadSmallFile(path, 1024);
@@ -75,7 +75,7 @@ TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
 TEST_F(FileRoundTripTest, RefusesAFolderAndAFileBeyondTheLimit) {
     EXPECT_FALSE(ReadSmallFile(ports::PathToUtf8(m_dir), 1024));
     const std::string path = PathOf("big.json");
-    ASSERT_EQ(WriteFileAtomically(path, std::string(1025, 'x'), false), "");
+    ASSERT_EQ(WriteOutputFile(path, std::string(1025, 'x'), false), "");
     const Loaded<std::string> read = ReadSmallFile(path, 1024);
     EXPECT_FALSE(read);
     EXPECT_NE(read.error.find("too large"), std::string::npos) << read.error;
