@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "config/PrintableText.h"
+
 namespace app {
 namespace {
 
@@ -12,8 +14,16 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+// A box holds a few short lines. Longer text (a message quoting much of a file, a pasted field)
+// would be laid out whole, and a megabyte of it keeps the window busy for minutes.
+constexpr std::size_t kMaxBoxLines = 12;
+constexpr std::size_t kMaxBoxCharacters = 600;
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+             std::string_view text) {
+    QMessageBox box(icon, caption,
+                    FromUtf8(config::BoundedText(text, kMaxBoxLines, kMaxBoxCharacters)),
+                    QMessageBox::Ok, parent);
     // Texts may carry what the user typed (a conversion error quotes the field); never rich text.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -22,17 +32,15 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 }  // namespace
 
 void QtDialogs::InformationBox(std::string_view text, std::string_view caption) {
-    ShowBox(m_parent, QMessageBox::Information, FromUtf8(caption), FromUtf8(text));
+    ShowBox(m_parent, QMessageBox::Information, FromUtf8(caption), text);
 }
 
 void QtDialogs::PlainBox(std::string_view text) {
-    ShowBox(m_parent, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-            FromUtf8(text));
+    ShowBox(m_parent, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text);
 }
 
 void QtDialogs::ErrorBox(std::string_view text) {
-    ShowBox(m_parent, QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-            FromUtf8(text));
+    ShowBox(m_parent, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
 }
 
 std::optional<std::string> QtDialogs::OpenFileDialog() {

@@ -18,6 +18,7 @@
 #include "config/ConfigFile.h"
 #include "config/FileAccess.h"
 #include "config/ImageFile.h"
+#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "device/ReportExchange.h"
 
@@ -210,7 +211,7 @@ std::string Readable(const std::string& json) {
             } else {
                 shown = value.dump();
             }
-            text += "  " + key + ": " + shown + "\n";
+            text += "  " + key + ": " + config::PrintableText(shown) + "\n";
         }
     }
     return text;
@@ -242,7 +243,7 @@ int ListCommand(const Session& session) {
                 line += "cannot be opened: " + zeptu.openError;
                 if (zeptu.accessDenied) line += " - install the udev rule, see README";
             }
-            WriteStdout(line + "\n");
+            WriteStdout(config::PrintableText(line) + "\n");
         }
     }
     if (zeptus.empty()) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "config/PrintableText.h"
+
 namespace cli {
 
 namespace {
@@ -26,7 +28,9 @@ void Terminal::ClearBar() {
 
 void Terminal::Line(std::string_view text) {
     ClearBar();
-    std::fwrite(text.data(), 1, text.size(), m_stream);
+    // Lines quote files, paths and what the device says; none of it may act on the terminal.
+    const std::string shown = config::PrintableText(text, config::LineFeeds::Keep);
+    std::fwrite(shown.data(), 1, shown.size(), m_stream);
     std::fputc('\n', m_stream);
     std::fflush(m_stream);
 }

@@ -22,7 +22,7 @@ class Terminal {
   public:
     explicit Terminal(std::FILE* stream);
     bool IsTerminal() const { return m_isTerminal; }
-    void Line(std::string_view text);   // prints `text` and a line end
+    void Line(std::string_view text);   // prints `text` (as config::PrintableText) and a line end
     void Bar(const std::string& text);  // draws (or redraws) the bar in place
     void EndBar();                      // leaves the bar as it stands, on a line of its own
 

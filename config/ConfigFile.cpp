@@ -13,6 +13,7 @@
 #include "config/ConfigView.h"
 #include "config/FieldMessages.h"
 #include "config/IntegerConversion.h"
+#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "ports/Dialogs.h"
 
@@ -74,6 +75,38 @@ constexpr std::array kKeys = {
 constexpr std::array<std::string_view, 4> kGroups = {"device", "dateTime", "weatherUnderground",
                                                      "aprsIs"};
 
+// The format nests three levels at most (the file, a group, a withheld password); a document
+// nested deeper is refused as it is read, before it is built.
+constexpr std::size_t kMaxDepth = 8;
+
+// The longest key path a message shows, in characters.
+constexpr std::size_t kMaxPathCharacters = 80;
+
+// "line L, column C" of the byte at `offset` of `text` (both from 1, columns in characters;
+// an offset at the end names the place after the last character).
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    // A byte-order mark is no character of the first line.
+    const std::size_t start = text.starts_with("\xEF\xBB\xBF") && offset >= 3 ? 3 : 0;
+    for (std::size_t i = start; i < offset; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0u) != 0x80u) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// A key from the file as a message shows it: escaped, and bounded.
+std::string KeyText(std::string_view name) {
+    return Excerpt(name);
+}
+
 std::string KeyPath(const Key& key) {
     return std::string(key.group) + "." + std::string(key.name);
 }
@@ -95,7 +128,7 @@ class TrackingParser {
   public:
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    explicit TrackingParser(Json& root) : m_dom(root, false) {}
+    TrackingParser(Json& root, std::string_view text) : m_dom(root, false), m_text(text) {}
 
     bool null() { return Value() && m_dom.null(); }
     bool boolean(bool value) { return Value() && m_dom.boolean(value); }
@@ -111,6 +144,7 @@ class TrackingParser {
     bool string(Json::string_t& value) { return Value() && m_dom.string(value); }
     bool binary(Json::binary_t& value) { return Value() && m_dom.binary(value); }
     bool start_object(std::size_t count) {
+        if (!Deeper()) return false;
         m_frames.push_back({});
         return m_dom.start_object(count);
     }
@@ -130,6 +164,7 @@ class TrackingParser {
         return m_dom.end_object();
     }
     bool start_array(std::size_t count) {
+        if (!Deeper()) return false;
         Frame frame;
         frame.isArray = true;
         m_frames.push_back(std::move(frame));
@@ -140,7 +175,7 @@ class TrackingParser {
         Value();
         return m_dom.end_array();
     }
-    bool parse_error(std::size_t position, const std::string&,
+    bool parse_error(std::size_t position, const std::string& lastRead,
                      const nlohmann::detail::exception& error) {
         std::string what = error.what();
         // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> the part
@@ -148,9 +183,17 @@ class TrackingParser {
         if (const auto colon = what.find(": "); colon != std::string::npos) {
             what.erase(0, colon + 2);
         }
-        m_error =
-            (m_frames.empty() || Path().empty() ? std::string("configuration file") : Path()) +
-            ": not valid JSON at byte " + std::to_string(position) + " (" + what + ")";
+        // The token read last is the file's own text: inside a password's string it is the
+        // password. The message says where, never what.
+        const std::string quoted = "; last read: '" + lastRead + "'";
+        if (const auto at = what.find(quoted); at != std::string::npos) {
+            what.erase(at, quoted.size());
+        } else if (const auto rest = what.find("; last read: "); rest != std::string::npos) {
+            what.erase(rest);
+        }
+        // The position counts the bytes read, the offending one included.
+        m_error = Where() + ": not valid JSON at " +
+                  LineAndColumn(m_text, position > 0 ? position - 1 : 0) + " (" + what + ")";
         return false;
     }
 
@@ -165,6 +208,18 @@ class TrackingParser {
         std::set<std::string> seen;
     };
 
+    // Whether one more level of nesting is allowed; else the refusal.
+    bool Deeper() {
+        if (m_frames.size() < kMaxDepth) return true;
+        m_error = Where() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+
+    std::string Where() const {
+        const std::string path = Path();
+        return path.empty() ? std::string("configuration file") : path;
+    }
+
     // A value ended inside the innermost array: the next one has the next index.
     bool Value() {
         if (!m_frames.empty() && m_frames.back().isArray) ++m_frames.back().index;
@@ -177,13 +232,14 @@ class TrackingParser {
             if (frame.isArray) {
                 path += "[" + std::to_string(frame.index) + "]";
             } else if (frame.hasKey) {
-                path += (path.empty() ? "" : ".") + frame.key;
+                path += (path.empty() ? "" : ".") + KeyText(frame.key);
             }
         }
-        return path;
+        return path.size() > kMaxPathCharacters ? Excerpt(path, kMaxPathCharacters) : path;
     }
 
     Dom m_dom;
+    std::string_view m_text;
     std::vector<Frame> m_frames;
     std::string m_error;
 };
@@ -229,21 +285,27 @@ class Reader {
     }
 
     Loaded<LoadedConfiguration> Read(std::string_view text) {
+        // nlohmann's reader takes a NUL byte between values for the end of the text and ignores
+        // what follows, so a NUL anywhere is refused here: a file is taken whole or not at all.
+        if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+            return Fail("configuration file: a NUL byte at " + LineAndColumn(text, nul) +
+                        "; a configuration file is text");
+        }
         Json root;
-        TrackingParser parser(root);
+        TrackingParser parser(root, text);
         if (!Json::sax_parse(text.begin(), text.end(), &parser)) return Fail(parser.Error());
         if (!root.is_object()) return Fail("configuration file: not a JSON object");
         if (!ReadHeader(root)) return Done();
         for (const auto& [group, members] : root.items()) {
             if (group == "format" || group == "version") continue;
             if (std::find(kGroups.begin(), kGroups.end(), group) == kGroups.end()) {
-                return Fail(group + ": unknown key");
+                return Fail(KeyText(group) + ": unknown key");
             }
-            if (!members.is_object()) return Fail(group + ": must be an object");
+            if (!members.is_object()) return Fail(KeyText(group) + ": must be an object");
             if (group == "dateTime") m_result.holdsDateTime = true;
             for (const auto& [name, value] : members.items()) {
                 const Key* key = FindKey(group, name);
-                if (key == nullptr) return Fail(group + "." + name + ": unknown key");
+                if (key == nullptr) return Fail(group + "." + KeyText(name) + ": unknown key");
                 if (!ReadKey(*key, value)) return Done();
             }
         }
@@ -279,6 +341,8 @@ class Reader {
     bool ReadKey(const Key& key, const Json& value) {
         FormFields& fields = m_result.fields;
         const std::string path = KeyPath(key);
+        const bool withheld = value.is_object() && value.size() == 1 && value.contains("withheld");
+        if (withheld && !key.secret) return Refuse(path + ": only a password can be withheld");
         switch (key.kind) {
             case KeyKind::Station:
             case KeyKind::Service: {
@@ -300,7 +364,7 @@ class Reader {
                     for (std::string_view listed : items) {
                         list += (list.empty() ? "\"" : ", \"") + std::string(listed) + "\"";
                     }
-                    return Refuse(path + ": \"" + text + "\" is not one of " + list);
+                    return Refuse(path + ": \"" + Excerpt(text) + "\" is not one of " + list);
                 }
                 index = static_cast<int>(item - items.begin());
                 return true;
@@ -319,7 +383,7 @@ class Reader {
                 }
                 const auto parts = SplitAddress(text);
                 if (!parts) {
-                    return Refuse(path + ": \"" + text +
+                    return Refuse(path + ": \"" + Excerpt(text) +
                                   "\" is not an address of four dotted numbers (e.g. 192.168.2.2)");
                 }
                 for (int i = 0; i < 4; ++i) {
@@ -348,7 +412,7 @@ class Reader {
                 return true;
             }
             case KeyKind::Text: {
-                if (value.is_object() && value.size() == 1 && value.contains("withheld")) {
+                if (withheld) {
                     return Refuse(path +
                                   ": the password was withheld when this file was made, so it "
                                   "cannot be written back; make a complete backup with "

@@ -34,12 +34,15 @@ struct Loaded {
 };
 
 // Reads a configuration file. A missing key takes the window's start-up default (the date and
-// time from `clock`). Refused, with a message naming the key: text that is not JSON or not UTF-8,
+// time from `clock`). Refused, with a message naming the key: text that is not JSON or not UTF-8
+// (the message gives its line and column), a NUL byte anywhere, nesting deeper than 8 levels,
 // another format or a newer version, an unknown or repeated key, a value of the wrong type, a
 // value that does not fit its field (an address that is not four dotted numbers, an item text
 // the box does not list, a server row with an address but no port or the reverse), a withheld
-// password, and any value the window's "Write to device" would refuse (with its message, e.g.
-// "aprsIs.server1Port: (APRS-IS) Server Port 1 - range error (0 - 65535).").
+// password or any other key withheld, and any value the window's "Write to device" would refuse
+// (with its message, e.g. "aprsIs.server1Port: (APRS-IS) Server Port 1 - range error (0 -
+// 65535)."). A message never quotes a password, and quotes other text of the file (a key, a
+// value) only as an Excerpt: escaped and at most about 40 characters.
 Loaded<LoadedConfiguration> ReadConfigurationJson(std::string_view text, const Clock& clock);
 
 struct JsonOptions {

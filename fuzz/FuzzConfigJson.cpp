@@ -6,6 +6,7 @@
 
 #include "config/ConfigBuilder.h"
 #include "config/ConfigFile.h"
+#include "config/PrintableText.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
@@ -18,6 +19,9 @@ int FuzzConfigJson(const std::uint8_t* data, std::size_t size) {
     const auto loaded = config::ReadConfigurationJson(text, clock);
     if (!loaded) {
         Require(!loaded.error.empty(), "a refusal without a message");
+        // A message may quote the file only short and escaped.
+        Require(loaded.error.size() <= 400 && config::PrintableText(loaded.error) == loaded.error,
+                "a refusal message is long or holds raw control characters: " + loaded.error);
         return 0;
     }
     const config::FormFields& fields = loaded.value->fields;

@@ -869,6 +869,36 @@ TEST_F(FileMenuTest, AFileThatFailsACheckLeavesEveryFieldAsItWas) {
     EXPECT_TRUE(apptest::LogLines(*form).empty());
 }
 
+// Hostile files get one short box: no password, no key path as deep as the file, no megabytes.
+TEST_F(FileMenuTest, AHostileFileGetsAShortBoxWithoutThePassword) {
+    const std::pair<const char*, std::string> hostileFiles[] = {
+        {"deep.json", std::string(1000000, '[')},
+        {"unterminated.json", R"({"format": "zeptu-configuration", "version": 1,
+                                  "aprsIs": {"password": "MySecretPw)"
+                              "\n}}"},
+        {"nul.json", R"({"format": "zeptu-configuration", "version": 1})" + std::string(1, '\0') +
+                         std::string(500000, '[')},
+    };
+    const config::FormFields typed = Typed();
+    form->ApplyFormFields(typed);
+    for (const auto& [name, content] : hostileFiles) {
+        SCOPED_TRACE(name);
+        dir.Write(name, content);
+        dialogs.record.boxes.clear();
+        files.openChoice = dir.Path(name);
+
+        apptest::Trigger(*form, "Openconfiguration1");
+
+        ASSERT_EQ(dialogs.record.boxes.size(), 1u);
+        const std::string& text = dialogs.record.boxes[0].text;
+        EXPECT_EQ(text.rfind(dir.Path(name) + ": ", 0), 0u) << text;
+        EXPECT_LE(text.size(), dir.Path(name).size() + 200) << text.substr(0, 300);
+        EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+        EXPECT_EQ(text.find("ecretPw"), std::string::npos) << text;
+        EXPECT_EQ(form->TakeFormFields(), typed);
+    }
+}
+
 TEST_F(FileMenuTest, CancellingEitherDialogChangesNothing) {
     const config::FormFields before = form->TakeFormFields();
     apptest::Trigger(*form, "Openconfiguration1");
@@ -934,6 +964,29 @@ TEST_F(WindowTest, QtBoxesCarryTheirCaptionIconAndPlainText) {
     EXPECT_EQ(info.caption.toStdString(), "File to long.");
     EXPECT_EQ(info.text.toStdString(), "Firmware file error.");
     EXPECT_EQ(info.icon, QMessageBox::Information);
+}
+
+// The box adapter is the last guard: whatever text reaches it, a box holds a few short lines.
+TEST_F(WindowTest, AQtBoxHoldsAFewLinesWhateverTextReachesIt) {
+    app::QtDialogs boxes(form.get());
+    const std::string path = "[0]";
+    std::string deepPath;
+    for (int i = 0; i < 1000000; ++i) deepPath += path;
+    const ShownQtBox wide = ShowAndRead([&] { boxes.InformationBox(deepPath, "Open"); });
+    EXPECT_LE(wide.text.size(), 700) << "characters";
+    EXPECT_TRUE(wide.text.startsWith("[0][0]"));
+    EXPECT_TRUE(wide.text.endsWith("...")) << "the box says it was cut";
+
+    std::string tall;
+    for (int i = 0; i < 10000; ++i) tall += "line\n";
+    const ShownQtBox high = ShowAndRead([&] { boxes.ErrorBox(tall); });
+    EXPECT_LE(high.text.count('\n'), 12) << "lines";
+
+    // The texts the program gives stay whole.
+    const std::string about =
+        "Zeptu configurator 1.0\nConfigures the Zeptu weather-station "
+        "interface over USB.\nLicence: MIT";
+    EXPECT_EQ(ShowAndRead([&] { boxes.InformationBox(about, "About"); }).text.toStdString(), about);
 }
 
 // ---- The Qt file dialogs ---------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,103 @@ TEST_F(CliTest, AnImageIsSavedPackedShownAndWrittenByteForByte) {
     const Result json = Zeptu("--json --show-secrets show " + Path("config.json"));
     EXPECT_NE(json.out.find("\"password\": \"12345\""), std::string::npos) << json.out;
     EXPECT_EQ(Zeptu("pack " + Path("read.bin") + " -o " + Path("x.bin")).status, 2);
+}
+
+// Hostile files: what zeptu prints holds no password, no byte a terminal acts on, and stays short.
+struct HostileFileRow {
+    const char* name;
+    std::string content;
+};
+
+std::string Hostile(const std::string& members) {
+    return R"({"format": "zeptu-configuration", "version": 1, )" + members + "}";
+}
+
+// An image whose comment holds `comment` (at most 64 bytes), with its checksum.
+std::string ImageWithComment(const std::string& comment) {
+    std::string image(2048, '\0');
+    image.replace(151, comment.size(), comment);
+    unsigned sum = 0;
+    for (std::size_t i = 2; i <= 214; ++i) sum += static_cast<unsigned char>(image[i]);
+    image[0] = static_cast<char>(sum & 0xFF);
+    image[1] = static_cast<char>((sum >> 8) & 0xFF);
+    return image;
+}
+
+// No password, no control character (C0, DEL, or C1 in UTF-8) but line ends, at most `maxBytes`.
+void ExpectHarmless(const std::string& what, const std::string& text, std::size_t maxBytes) {
+    EXPECT_EQ(text.find("MySecret"), std::string::npos) << what << ": " << text;
+    EXPECT_EQ(text.find("ecretPw"), std::string::npos) << what << ": " << text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool c0 = (byte < 0x20 && byte != '\n') || byte == 0x7F;
+        const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+        if (c0 || c1) {
+            ADD_FAILURE() << what << ": a raw control character at byte " << i << ": " << text;
+            break;
+        }
+    }
+    EXPECT_LE(text.size(), maxBytes) << what << ": " << text.substr(0, 300);
+}
+
+TEST_F(CliTest, HostileFilesAreRefusedWithAShortHarmlessMessage) {
+    const HostileFileRow rows[] = {
+        {"unterminated.json", Hostile(R"("aprsIs": {"password": "MySecretPw)"
+                                      "\n}}")},
+        {"deep.json", std::string(1000000, '[')},
+        {"nul.json", Hostile(R"("aprsIs": {"password": "MySecretPw"})") + std::string(1, '\0')},
+        {"escape.json", Hostile("\"aprsIs\": {\"comment\": \"\x1b]0;owned\x07\"}")},
+        {"escaped.json",
+         Hostile(R"("aprsIs": {"comment": "\u001b]0;owned\u0007"}, "\u001b[2J": 1)")},
+        {"latin1.json", Hostile("\"aprsIs\": {\"password\": \"MySecretPw\xe9\"}")},
+        {"station.json", Hostile(R"("device": {"station": "\u009b2J\u001b]0;owned\u0007)" +
+                                 std::string(100000, 'x') + "\"}")},
+    };
+    for (const auto& [name, content] : rows) {
+        WriteText(name, content);
+        for (const std::string& command : {std::string("show "), std::string("--json show "),
+                                           "pack -o " + Path("x.bin") + " "}) {
+            SCOPED_TRACE(command + name);
+            const Result run = Zeptu(command + Path(name));
+            EXPECT_EQ(run.status, 2) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err.rfind("zeptu: " + Path(name) + ": ", 0), 0u) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            ExpectHarmless("stderr", run.err, 400);
+        }
+    }
+    EXPECT_FALSE(fs::exists(Path("x.bin")));
+}
+
+// Values the box may hold but a terminal would act on (a Latin-1 control character in a text, a
+// device's comment read back as an image) are shown escaped; --json escapes them its own way.
+TEST_F(CliTest, ShowPrintsControlCharactersFromAFileEscaped) {
+    WriteText("station.json",
+              Hostile(R"("weatherUnderground": {"stationId": "\u001b]0;owned\u0007\u0085"})"));
+    const Result shown = Zeptu("show " + Path("station.json"));
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("  stationId: \\x1B]0;owned\\x07\\u{85}\n"), std::string::npos)
+        << shown.out;
+    ExpectHarmless("stdout", shown.out, 4000);
+
+    const Result json = Zeptu("--json show " + Path("station.json"));
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find(R"("stationId": "\u001b]0;owned\u0007)"), std::string::npos)
+        << json.out;
+
+    WriteText("comment.bin", ImageWithComment("\x1b]2;owned\x07 \x9b"
+                                              "2J \xff"));
+    for (const char* options : {"", "--json "}) {
+        SCOPED_TRACE(options);
+        const Result image = Zeptu(std::string(options) + "show " + Path("comment.bin"));
+        EXPECT_EQ(image.status, 0) << image.err;
+        EXPECT_EQ(image.out.find('\x1b'), std::string::npos) << image.out;
+        EXPECT_EQ(image.out.find('\x07'), std::string::npos) << image.out;
+    }
+    EXPECT_NE(Zeptu("show " + Path("comment.bin"))
+                  .out.find("comment: \\x1B]2;owned\\x07 \\u{9B}2J \u00ff\n"),
+              std::string::npos);
 }
 
 TEST_F(CliTest, AnUpgradeNeedsYesWhenUnattendedAndDrawsNoBarWhenPiped) {

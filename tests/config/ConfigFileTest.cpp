@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigView.h"
 #include "config/ImageFile.h"
+#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
@@ -194,15 +196,15 @@ std::string WithHeader(const std::string& members) {
 }
 
 const Refused kRefusals[] = {
-    {"NotJson", "{\"format\": ", "format: not valid JSON at byte..."},
-    {"NotJsonAtAll", "zeptu", "configuration file: not valid JSON at byte..."},
+    {"NotJson", "{\"format\": ", "format: not valid JSON at line 1, column 12..."},
+    {"NotJsonAtAll", "zeptu", "configuration file: not valid JSON at line 1, column 1..."},
     {"NotAnObject", "[1, 2]", "configuration file: not a JSON object"},
     {"AnotherFormat", R"({"format": "other", "version": 1})",
      "format: must be \"zeptu-configuration\""},
     {"NewerVersion", R"({"format": "zeptu-configuration", "version": 2})",
      "version: 2 is not supported (this program reads version 1)"},
     {"InvalidUtf8", WithHeader("\"aprsIs\": {\"comment\": \"caf\xE9\"}"),
-     "aprsIs.comment: not valid JSON at byte..."},
+     "aprsIs.comment: not valid JSON at line 1, column 76..."},
     {"UnknownGroup", WithHeader(R"("network": {})"), "network: unknown key"},
     {"UnknownKey", WithHeader(R"("device": {"Edit1": "1"})"), "device.Edit1: unknown key"},
     {"RepeatedKey", WithHeader(R"("aprsIs": {"comment": "a", "comment": "b"})"),
@@ -256,6 +258,162 @@ TEST_P(FileRefused, WithAMessageNamingTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FileRefused, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Hostile files ---------------------------------------------------------------------------
+
+// Every message a hostile file gets: never the password, nothing a terminal acts on, short.
+struct Hostile {
+    const char* name;
+    std::string json;     // the members after the header, or a whole text when it has none
+    std::string message;  // the whole message, or its start when it ends in "..."
+};
+
+// The password every row hides somewhere; no message may show any part of it.
+constexpr const char* kSecret = "Qx7Zq9Wv3j";
+
+std::string Nested(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+const Hostile kHostileFiles[] = {
+    // Syntax errors inside or right after a password's string.
+    {"UnterminatedPasswordAtALineEnd",
+     "{\"format\": \"zeptu-configuration\", \"version\": 1,\n"
+     " \"aprsIs\": {\"password\": \"Qx7Zq9Wv3j\n}}",
+     "aprsIs.password: not valid JSON at line 2, column 36 (syntax error while parsing value - "
+     "invalid string: control character U+000A (LF) must be escaped to \\u000A or \\n)"},
+    {"UnterminatedPasswordAtTheEnd",
+     R"({"format": "zeptu-configuration", "version": 1, "aprsIs": {"password": "Qx7Zq9Wv3j)",
+     "aprsIs.password: not valid JSON at line 1, column 83 (syntax error while parsing value - "
+     "invalid string: missing closing quote)"},
+    {"BadEscapeInAPassword", WithHeader(R"("aprsIs": {"password": "Qx7Zq9Wv3j\q"})"),
+     "aprsIs.password: not valid JSON at line 1, column 84 (syntax error while parsing value - "
+     "invalid string: forbidden character after backslash)"},
+    {"EscapeCharacterInAPassword", WithHeader("\"aprsIs\": {\"password\": \"Qx7Zq9Wv3j\x1b\"}"),
+     "aprsIs.password: not valid JSON at line 1, column 83 (syntax error while parsing value - "
+     "invalid string: control character U+001B (ESC) must be escaped to \\u001B)"},
+    {"InvalidUtf8InAPassword", WithHeader("\"aprsIs\": {\"password\": \"Qx7Zq9Wv3j\xe9\"}"),
+     "aprsIs.password: not valid JSON at line 1, column 84 (syntax error while parsing value - "
+     "invalid string: ill-formed UTF-8 byte)"},
+    {"GarbageAfterAPassword", WithHeader(R"("aprsIs": {"password": "Qx7Zq9Wv3j" Qx7Zq9Wv3j})"),
+     "aprsIs.password: not valid JSON at line 1, column 85 (syntax error while parsing object - "
+     "invalid literal; expected '}')"},
+    {"PasswordAsAKeysName", WithHeader(R"("aprsIs": {"Qx7Zq9Wv3j)"),
+     "aprsIs: not valid JSON at line 1, column 72..."},
+    // A password of the wrong kind or one the box cannot store.
+    {"PasswordAsAList", WithHeader(R"("aprsIs": {"password": ["Qx7Zq9Wv3j"]})"),
+     "aprsIs.password: must be a text"},
+    {"PasswordTooLong", WithHeader(R"("aprsIs": {"password": "Qx7Zq9Wv3j-Qx7Zq9Wv3j"})"),
+     "aprsIs.password: (APRS-IS) Password - too long (max 16 characters)."},
+    {"PasswordNotLatin1", WithHeader(R"("weatherUnderground": {"password": "Qx7Zq9Wv3j€"})"),
+     "weatherUnderground.password: (WeatherUnderground) Password - forbidden characters."},
+    // Nesting: the format needs three levels; more than eight are refused as soon as they open.
+    {"DeepArrays", std::string(1000000, '['),
+     "[0][0][0][0][0][0][0][0]: nested deeper than 8 levels"},
+    {"DeepObjects",
+     [] {
+         std::string deep;
+         for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
+         return deep;
+     }(),
+     "a.a.a.a.a.a.a.a: nested deeper than 8 levels"},
+    {"EightLevelsAreNotTooDeep", WithHeader(R"("aprsIs": {"comment": )" + Nested(6) + "}"),
+     "aprsIs.comment: must be a text"},
+    {"NineLevelsAre",
+     WithHeader(R"("aprsIs": {"password": "Qx7Zq9Wv3j", "comment": )" + Nested(7) + "}"),
+     "aprsIs.comment[0][0][0][0][0][0]: nested deeper than 8 levels"},
+    {"DeepUnderALongKey",
+     WithHeader("\"aprsIs\": {\"" + std::string(100, 'k') + "\": " + Nested(7) + "}"),
+     "aprsIs." + std::string(37, 'k') + "...[0][0][0][0][0][0]: nested deeper than 8 levels"},
+    // NUL bytes: the text after one was ignored; now the file is refused.
+    {"NulAfterTheObject",
+     WithHeader(R"("aprsIs": {"password": "Qx7Zq9Wv3j"})") + std::string("\0{\"x\"", 5),
+     "configuration file: a NUL byte at line 1, column 86; a configuration file is text"},
+    {"NulInAPassword",
+     "{\"format\": \"zeptu-configuration\",\n \"version\": 1,\n \"aprsIs\": {\"password\": "
+     "\"MySec" +
+         std::string("\0", 1) + "retPw\"}}",
+     "configuration file: a NUL byte at line 3, column 31; a configuration file is text"},
+    {"NulCountsCharactersNotBytes", "{\"\u00fc\u00fc\": 1,\n  \"v" + std::string("\0", 1),
+     "configuration file: a NUL byte at line 2, column 5; a configuration file is text"},
+    // Keys and values quoted in a message: escaped and bounded.
+    {"TitleSequenceInAnUnknownKey", WithHeader(R"("device": {"\u001b]0;pwned\u0007": 1})"),
+     "device.\\x1B]0;pwned\\x07: unknown key"},
+    {"LongUnknownGroup", WithHeader("\"" + std::string(5000, 'g') + "\": {}"),
+     std::string(37, 'g') + "...: unknown key"},
+    {"LongRepeatedKey",
+     WithHeader("\"" + std::string(5000, 'r') + "\": 1, \"" + std::string(5000, 'r') + "\": 2"),
+     std::string(37, 'r') + "...: appears more than once"},
+    {"LongStationText",
+     WithHeader(R"("device": {"station": "\u001b[2J)" + std::string(100000, 'W') + "\"}"),
+     "device.station: \"\\x1B[2J" + std::string(30, 'W') + "...\" is not one of..."},
+    {"InvalidUtf8InAnAddress", WithHeader("\"device\": {\"ip\": \"1.2.3.4\\u009b\"}"),
+     "device.ip: \"1.2.3.4\\u{9B}\" is not an address of four dotted numbers (e.g. "
+     "192.168.2.2)"},
+    // Only a password can be withheld.
+    {"WithheldStationId", WithHeader(R"("weatherUnderground": {"stationId": {"withheld": true}})"),
+     "weatherUnderground.stationId: only a password can be withheld"},
+    {"WithheldNumber", WithHeader(R"("aprsIs": {"sendRate": {"withheld": true}})"),
+     "aprsIs.sendRate: only a password can be withheld"},
+    {"WithheldAddress", WithHeader(R"("device": {"ip": {"withheld": true}})"),
+     "device.ip: only a password can be withheld"},
+    {"WithheldServerPort", WithHeader(R"("aprsIs": {"server1Port": {"withheld": true}})"),
+     "aprsIs.server1Port: only a password can be withheld"},
+    {"WithheldItem", WithHeader(R"("device": {"station": {"withheld": true}})"),
+     "device.station: only a password can be withheld"},
+    {"WithheldPasswordStillSaysHowToBackUp",
+     WithHeader(R"("aprsIs": {"password": {"withheld": true}})"),
+     "aprsIs.password: the password was withheld when this file was made..."},
+};
+
+class HostileFile : public ConfigFileTest, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileFile, GetsAShortEscapedMessageWithoutThePassword) {
+    const Hostile& row = GetParam();
+    const std::string error = Refusal(row.json);
+    if (row.message.ends_with("...")) {
+        const std::string start = row.message.substr(0, row.message.size() - 3);
+        EXPECT_EQ(error.substr(0, start.size()), start);
+    } else {
+        EXPECT_EQ(error, row.message);
+    }
+    for (std::size_t length = 5; length <= std::string_view(kSecret).size(); ++length) {
+        EXPECT_EQ(error.find(std::string_view(kSecret).substr(length - 5, 5)), std::string::npos)
+            << error;
+    }
+    EXPECT_EQ(error.find("last read"), std::string::npos) << error;
+    for (const char c : error) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "raw byte " << int(byte) << " in " << error;
+    }
+    EXPECT_EQ(PrintableText(error), error) << "already printable";
+    EXPECT_LE(error.size(), 250u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kHostileFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a read shows is written by nlohmann, which throws on text that is no UTF-8: every byte an
+// image's texts can hold comes out as a well-formed file, its control characters escaped.
+TEST_F(ConfigFileTest, AnyBytesInAnImagesTextsGiveAFileThatReadsBack) {
+    ConfigImage image = Pack(Defaults());
+    for (std::size_t i = 0; i < 24; ++i) image[24 + i] = static_cast<std::uint8_t>(1 + i * 11);
+    for (std::size_t i = 0; i < 64; ++i) image[151 + i] = static_cast<std::uint8_t>(128 + i);
+    image[151] = 0x1B;
+    std::uint32_t sum = 0;
+    for (std::size_t i = 2; i <= 214; ++i) sum += image[i];
+    image[0] = static_cast<std::uint8_t>(sum & 0xFF);
+    image[1] = static_cast<std::uint8_t>((sum >> 8) & 0xFF);
+
+    for (const bool withhold : {false, true}) {
+        std::optional<std::string> json;
+        ASSERT_NO_THROW(json = ImageToConfigurationJson(image, {.withholdSecrets = withhold}));
+        ASSERT_TRUE(json.has_value());
+        EXPECT_NE(json->find("\\u001b"), std::string::npos) << *json;
+        EXPECT_EQ(json->find('\x1b'), std::string::npos);
+        EXPECT_TRUE(nlohmann::json::accept(*json));
+    }
+}
 
 // ---- The image file ---------------------------------------------------------------------------
 
