@@ -27,7 +27,7 @@ Exit status:
   0  success
   1  the user declined the firmware upgrade; nothing was sent
   2  bad usage or an invalid file; nothing was sent
-  3  no Zeptu found, or it could not be opened
+  3  no Zeptu found, it could not be opened, or another program is using it
   4  a transfer, a checksum or a verify failed
 
 Run 'zeptu COMMAND --help' for the options of a command.)";

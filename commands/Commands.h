@@ -37,7 +37,7 @@ enum class Outcome {
     Success,
     Refused,         // the fields or the file were refused (told in a box); nothing was sent
     Cancelled,       // the user cancelled the file dialog; nothing was sent
-    NoDevice,        // no Zeptu found, or it could not be opened (told in the log)
+    NoDevice,        // no Zeptu found, it could not be opened, or it is in use (told in the log)
     TransferFailed,  // a page failed (told in the log); the pages before it went through
     ChecksumError,   // a read arrived whole but its checksum does not match
     VerifyFailed,    // a page read back differs from what was written

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
 constexpr std::string_view kNotFoundLine = "Zeptu not found.";
+constexpr std::string_view kInUseLine = "The Zeptu is in use by another program.";
 constexpr std::string_view kNotOpenedLine = "Zeptu could not be opened: ";
 #if defined(__linux__)
 // Only on Linux does a refused open usually mean the udev rule is missing.
@@ -39,6 +40,12 @@ bool Connection::OpenDevice() {
     }
     m_log.Append(kFoundLine);
 
+    // Before anything is opened: a second program's open or request must not reach a device
+    // that is in the middle of another program's transfer.
+    if (m_lock.TryAcquire(zeptu->path) == DeviceLock::Claim::InUse) {
+        m_log.Append(kInUseLine);
+        return false;
+    }
     HidOpenError error;
     WriteHandle = m_backend.Open(zeptu->path, HidAccess::Write, &error);
     if (WriteHandle != kNoHandle) {
@@ -61,6 +68,7 @@ void Connection::CloseDevice() {
     if (ReadHandle != kNoHandle) m_backend.Close(ReadHandle);
     WriteHandle = kNoHandle;
     ReadHandle = kNoHandle;
+    m_lock.Release();
 }
 
 }  // namespace device

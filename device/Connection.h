@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "device/DeviceLock.h"
 #include "device/HidBackend.h"
 #include "ports/StatusLog.h"
 
@@ -19,16 +20,21 @@ class Connection {
     Connection& operator=(const Connection&) = delete;
 
     // Finds the first present device whose first hardware id matches the Zeptu (at the chosen
-    // path, when one was given), opens its path
+    // path, when one was given), takes its DeviceLock, then opens its path
     // once for writing (WriteHandle) and once for reading (ReadHandle).
-    // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found; if an open then fails, also logs
+    // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found. When another session (of this
+    // program or another) holds the device, also logs "The Zeptu is in use by another
+    // program." and returns false having opened and sent nothing. If an open fails, also logs
     // "Zeptu could not be opened: <reason>" (plus " - install the udev rule, see README" when
-    // access was refused), closes what was opened and returns false.
+    // access was refused), closes what was opened, gives the lock up and returns false.
+    // A lock that cannot even be tried (the node cannot be opened) does not stop the opens:
+    // they fail themselves, with the reason.
     // Logs "Zeptu not found." and returns false when no device matches or enumeration failed.
     // Must not be called while the handles are open.
     bool OpenDevice();
 
-    // Closes each open handle and sets both to kNoHandle; harmless when nothing is open.
+    // Closes each open handle and sets both to kNoHandle, then gives the lock up; harmless
+    // when nothing is open.
     void CloseDevice();
 
     HidBackend& Backend() { return m_backend; }
@@ -40,6 +46,7 @@ class Connection {
     HidBackend& m_backend;
     ports::StatusLog& m_log;
     std::string m_devicePath;
+    DeviceLock m_lock;  // held from before the opens until both handles are closed
 };
 
 }  // namespace device

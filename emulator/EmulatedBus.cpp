@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -134,9 +135,20 @@ struct EmulatedDevice {
     int masterFd = -1;                  // owned by the testbed
     int slaveFd = -1;                   // ours: raw mode, and tells how much is still unread
     UMockdevIoctlBase* handler = nullptr;
+    // The clients that have the node open now (one per open()), each with a number of its own:
+    // a client's address may be reused by a later one.
+    std::map<UMockdevIoctlClient*, std::uint64_t> openers;
+    std::uint64_t openedCount = 0;
 
-    // Replies not yet written to the pty, with the time each is due.
-    std::deque<std::pair<Clock::time_point, std::vector<std::uint8_t>>> pending;
+    // Replies not yet written to the pty: when each is due, and the client whose request it
+    // answers.
+    struct Reply {
+        Clock::time_point due;
+        std::uint64_t requester;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::deque<Reply> pending;
+    std::uint64_t inPty = 0;  // the requester of the reply written last, perhaps still unread
 };
 
 // The bus's state, reachable from the handler closures.
@@ -154,7 +166,8 @@ struct BusCore {
     std::thread writer;
 
     void WriterLoop();
-    void Schedule(const std::shared_ptr<EmulatedDevice>& device, std::vector<std::uint8_t> reply);
+    void Schedule(const std::shared_ptr<EmulatedDevice>& device, std::uint64_t requester,
+                  std::vector<std::uint8_t> reply);
     void Detach(EmulatedDevice& device);
 };
 
@@ -228,34 +241,94 @@ gboolean OnWrite(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user)
     std::vector<std::uint8_t> request(arg->data, arg->data + size);
 
     std::optional<std::vector<std::uint8_t>> reply;
+    std::uint64_t requester = 0;
     {
         std::lock_guard lock(context->device->mutex);
         if (!context->device->detached) reply = context->device->model->HandleRequest(request);
+        const auto opener = context->device->openers.find(client);
+        if (opener != context->device->openers.end()) requester = opener->second;
     }
     // The write completes at once, as on a real device; the reply follows on the read side.
     umockdev_ioctl_client_complete(client, static_cast<glong>(size), 0);
     if (reply) {
         std::lock_guard lock(context->device->mutex);
-        if (!context->device->detached) context->bus->Schedule(context->device, std::move(*reply));
+        if (!context->device->detached)
+            context->bus->Schedule(context->device, requester, std::move(*reply));
     }
     return TRUE;
 }
 
+// Drops every reply not yet read: those still to be written and what waits in the pty.
+// Called with device.mutex held.
+void DropReplies(EmulatedDevice& device) {
+    device.pending.clear();
+    if (device.slaveFd >= 0) TtyIoctl(device.slaveFd, TCFLSH, TCIFLUSH);
+}
+
+// Forgets the opener `gone`: the replies to its requests go with it, as a closed hidraw
+// descriptor's reports do. Called with device.mutex held.
+void ForgetOpener(EmulatedDevice& device,
+                  std::map<UMockdevIoctlClient*, std::uint64_t>::iterator gone) {
+    const std::uint64_t requester = gone->second;
+    g_object_unref(gone->first);
+    device.openers.erase(gone);
+    std::erase_if(device.pending, [&](const auto& reply) { return reply.requester == requester; });
+    int unread = 0;
+    if (device.inPty == requester && device.slaveFd >= 0 &&
+        TtyIoctl(device.slaveFd, FIONREAD, &unread) == 0 && unread > 0) {
+        TtyIoctl(device.slaveFd, TCFLSH, TCIFLUSH);
+    }
+}
+
+// Forgets every opener whose connection has closed. umockdev 0.17 signals no close; it only
+// marks the client disconnected, and possibly a moment after a later open of the same process.
+void ForgetClosedOpeners(EmulatedDevice& device) {
+    for (auto it = device.openers.begin(); it != device.openers.end();) {
+        const auto next = std::next(it);
+        if (!umockdev_ioctl_client_get_connected(it->first)) ForgetOpener(device, it);
+        it = next;
+    }
+}
+
+// True while the client that asked for a reply still has the node open (0: not known).
+bool RequesterOpen(const EmulatedDevice& device, std::uint64_t requester) {
+    if (requester == 0) return true;
+    for (const auto& [client, number] : device.openers) {
+        if (number == requester) return umockdev_ioctl_client_get_connected(client) != FALSE;
+    }
+    return false;
+}
+
 // A new open() of the node. Like a fresh hidraw file descriptor, it sees only reports sent
-// after it was opened: anything a former opener left unread is dropped.
-void OnClientConnected(UMockdevIoctlBase*, UMockdevIoctlClient*, gpointer user) {
+// after it was opened: the replies of openers that have closed are dropped, and when no one else
+// has the node open, anything left in it. While another opener is there, its replies stay: a
+// second program that merely opens the node must not take a reply from the first.
+void OnClientConnected(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user) {
     auto* context = static_cast<HandlerContext*>(user);
-    std::lock_guard lock(context->device->mutex);
-    if (context->device->detached) return;
-    context->device->pending.clear();
-    if (context->device->slaveFd >= 0) TtyIoctl(context->device->slaveFd, TCFLSH, TCIFLUSH);
+    EmulatedDevice& device = *context->device;
+    std::lock_guard lock(device.mutex);
+    if (device.detached) return;
+    ForgetClosedOpeners(device);
+    if (device.openers.empty()) DropReplies(device);
+    g_object_ref(client);
+    device.openers[client] = ++device.openedCount;
+}
+
+// A close() of the node, where umockdev tells of it.
+void OnClientVanished(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user) {
+    auto* context = static_cast<HandlerContext*>(user);
+    EmulatedDevice& device = *context->device;
+    std::lock_guard lock(device.mutex);
+    if (device.detached) return;
+    const auto gone = device.openers.find(client);
+    if (gone != device.openers.end()) ForgetOpener(device, gone);
 }
 
 }  // namespace
 
 struct EmulatedBus::Impl : BusCore {};
 
-void BusCore::Schedule(const std::shared_ptr<EmulatedDevice>& device,
+void BusCore::Schedule(const std::shared_ptr<EmulatedDevice>& device, std::uint64_t requester,
                        std::vector<std::uint8_t> reply) {
     // Called with device->mutex held.
     auto due = Clock::now() + device->model->ReplyDelay();
@@ -264,7 +337,7 @@ void BusCore::Schedule(const std::shared_ptr<EmulatedDevice>& device,
         const auto frames = (sinceOrigin + kFrame - Clock::duration(1)) / kFrame;
         due = frameOrigin + frames * kFrame;
     }
-    device->pending.emplace_back(due, std::move(reply));
+    device->pending.push_back({due, requester, std::move(reply)});
     std::lock_guard lock(writerMutex);
     ++scheduled;
     writerWake.notify_all();
@@ -280,7 +353,13 @@ void BusCore::WriterLoop() {
         for (const auto& device : snapshot) {
             std::lock_guard deviceLock(device->mutex);
             if (device->detached || device->pending.empty()) continue;
-            auto& [due, reply] = device->pending.front();
+            auto& [due, requester, reply] = device->pending.front();
+            // The reply to a client that has closed the node meanwhile goes nowhere.
+            if (!RequesterOpen(*device, requester)) {
+                device->pending.pop_front();
+                if (!device->pending.empty()) next = Clock::now();
+                continue;
+            }
             if (due > Clock::now()) {
                 next = std::min(next, due);
                 continue;
@@ -294,6 +373,7 @@ void BusCore::WriterLoop() {
                 continue;
             }
             WriteAll(device->masterFd, reply.data(), reply.size());
+            device->inPty = requester;
             // Bytes written to the master reach the slave's unread count a moment later; wait
             // for that, so the check above cannot mistake a reply on its way for one read.
             // (If the client reads it first, this only waits out kArrivalGrace.)
@@ -318,6 +398,8 @@ void BusCore::Detach(EmulatedDevice& device) {
         std::lock_guard lock(device.mutex);
         device.detached = true;
         device.pending.clear();
+        for (const auto& [client, number] : device.openers) g_object_unref(client);
+        device.openers.clear();
     }
     if (device.handler != nullptr) {
         umockdev_testbed_detach_ioctl(testbed, device.devnode.c_str(), nullptr);
@@ -470,6 +552,7 @@ std::string EmulatedBus::AddDevice(DeviceModel& model, const DeviceOptions& opti
     connect("handle-ioctl", G_CALLBACK(OnIoctl));
     connect("handle-write", G_CALLBACK(OnWrite));
     connect("client-connected", G_CALLBACK(OnClientConnected));
+    connect("client-vanished", G_CALLBACK(OnClientVanished));
     if (!umockdev_testbed_attach_ioctl(m_impl->testbed, device->devnode.c_str(), device->handler,
                                        &error)) {
         std::string message = error != nullptr ? error->message : "unknown error";

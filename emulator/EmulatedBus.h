@@ -8,8 +8,9 @@
 // HIDIOCGRDESC and HIDIOCGRAWINFO and passes every write() to the device's model; it runs on
 // umockdev's worker thread. Replies go to the pty from a writer thread of the bus, one at a
 // time (a reply waits until the one before it has been read), after the model's delay and
-// frame pacing, so every read() sees one whole 64-byte report. A new open() of a node drops
-// replies a former opener left unread, as a fresh hidraw descriptor would.
+// frame pacing, so every read() sees one whole 64-byte report. An open() of a node that no one
+// else holds open drops replies a former opener left unread, as a fresh hidraw descriptor
+// would; while another opener holds it, its replies stay.
 //
 // No Qt header may be included in the same translation unit as umockdev.h; this header
 // includes neither.

@@ -20,6 +20,7 @@ class HidapiBackend : public HidBackend {
     std::optional<std::vector<HidDeviceInfo>> Enumerate() override;
 
     // hid_open_path. Both directions open the device read/write, as hidapi has no other mode.
+    // On Linux the descriptor hidapi opened is made non-blocking (see Read).
     // On failure the reason is the system's text for errno where hidapi sets it (Linux), else
     // hid_error(NULL); accessDenied is set for EACCES / EPERM.
     HidHandle Open(const std::string& path, HidAccess access, HidOpenError* error) override;
@@ -27,7 +28,10 @@ class HidapiBackend : public HidBackend {
     // hid_write of the whole span; hidapi's result (-1 on error).
     int Write(HidHandle handle, std::span<const std::uint8_t> report) override;
 
-    // hid_read_timeout; hidapi's result (0 on timeout, -1 on error or disconnect).
+    // hid_read_timeout until a report came, an error, or `timeoutMs` ran out: hidapi's result
+    // (0 on timeout, -1 on error or disconnect). Never waits beyond the limit, also when
+    // another reader of the device took the report that woke hidapi's poll (on Linux that
+    // needs the non-blocking descriptor Open makes).
     int Read(HidHandle handle, std::span<std::uint8_t> buffer, int timeoutMs) override;
 
     // hid_close.

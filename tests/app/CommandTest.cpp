@@ -33,10 +33,12 @@
 #include "config/ConfigBuilder.h"
 #include "config/ConfigImage.h"
 #include "config/ConfigView.h"
+#include "device/Connection.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/RecordingStatusLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -495,6 +497,34 @@ TEST_F(CommandTest, DestroyingTheWindowDuringACommandWaitsForItsEnd) {
     form.reset();  // must wait, answering the version box on the way
     EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{kVersionBox});
     EXPECT_EQ(model.Requests().size(), 65u);
+}
+
+// ---- A Zeptu another program holds ------------------------------------------------------------
+
+// Another session holds the device (here one of this process: the lock is refused to it just as
+// to another program). Each command logs the refusal as a line, shows no box, sends nothing and
+// ends; once the device is free again the next command runs.
+TEST_F(CommandTest, ACommandOnAZeptuInUseLogsTheRefusalSendsNothingAndEnds) {
+    Plug();
+    testsupport::RecordingStatusLog otherLog;
+    auto other = std::make_unique<device::Connection>(backend, otherLog);
+    ASSERT_TRUE(other->OpenDevice());
+
+    for (auto handler : {&app::TForm1::Writetodevice1Click, &app::TForm1::Readfromdevice1Click,
+                         &app::TForm1::Upgradefirmware1Click}) {
+        const std::size_t before = LogLines(*form).size();
+        RunToEnd(*form, handler);
+        const Lines lines = LogLines(*form);
+        EXPECT_EQ(Lines(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+                  (Lines{kFound, "The Zeptu is in use by another program."}));
+    }
+    EXPECT_TRUE(dialogs.record.boxes.empty());
+    EXPECT_EQ(dialogs.record.fileDialogsShown, 0);
+    EXPECT_TRUE(model.Requests().empty());
+
+    other.reset();
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
 }
 
 }  // namespace
