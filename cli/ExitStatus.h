@@ -9,4 +9,9 @@ inline constexpr int kExitUsage = 2;     // bad usage or an invalid file; nothin
 inline constexpr int kExitNoDevice = 3;  // no Zeptu found, it could not be opened, or in use
 inline constexpr int kExitTransfer = 4;  // a transfer, a checksum or a verify failed
 
+// Stopped by `signal` (a second interruption of a write or an upgrade), as a shell reports it.
+constexpr int ExitStoppedBy(int signal) {
+    return 128 + signal;
+}
+
 }  // namespace cli

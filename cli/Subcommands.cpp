@@ -122,11 +122,6 @@ bool Deliver(const Session& session, const std::string& output, const std::strin
     return true;
 }
 
-// The exit status of a program stopped by `signal`, as a shell reports it.
-int StoppedStatus(int signal) {
-    return 128 + signal;
-}
-
 // Collects the first box's text instead of showing it.
 class FirstMessage final : public ports::Dialogs {
   public:
@@ -350,12 +345,12 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
         Error(session, "Stopped after page " + std::to_string(written.pagesDone) +
                            " of 64: the Zeptu's configuration is incomplete. Write it again "
                            "before using the station.");
-        return StoppedStatus(signal);
+        return ExitStoppedBy(signal);
     }
     if (written.outcome != Outcome::Success) return StatusOf(session, written.outcome, ports.log);
     if (signal != 0) {
         Error(session, "the write has finished; it was not read back to verify it");
-        return StoppedStatus(signal);
+        return ExitStoppedBy(signal);
     }
     if (!verify) return kExitSuccess;
     const commands::VerifyResult verified =
@@ -375,7 +370,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
         }
         std::error_code error;
         const auto size = std::filesystem::file_size(firmware, error);
-        std::cerr << "Upgrade the Zeptu's firmware with " << firmware;
+        std::cerr << "Upgrade the Zeptu's firmware with " << config::PrintableText(firmware);
         if (!error) std::cerr << " (" << size << " bytes)";
         std::cerr << "? Do not unplug it until the upgrade has ended. [y/N] " << std::flush;
         std::string answer;
@@ -402,7 +397,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
     if (result.outcome == Outcome::Stopped) {
         Error(session, "Stopped after page " + std::to_string(result.pagesDone) + " of " +
                            std::to_string(result.pageCount) + ": " + incomplete);
-        return StoppedStatus(signal);
+        return ExitStoppedBy(signal);
     }
     if (result.outcome == Outcome::TransferFailed) {
         const int status = StatusOf(session, result.outcome, ports.log);
@@ -412,7 +407,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
     }
     if (result.outcome == Outcome::Success && signal != 0) {
         Error(session, "the upgrade has finished");
-        return StoppedStatus(signal);
+        return ExitStoppedBy(signal);
     }
     return StatusOf(session, result.outcome, ports.log);
 }

@@ -26,9 +26,11 @@ Data goes to standard output, messages to standard error. Passwords are printed 
 Exit status:
   0  success
   1  the user declined the firmware upgrade; nothing was sent
-  2  bad usage or an invalid file; nothing was sent
+  2  bad usage, an invalid file or an output that cannot be written; nothing was sent
   3  no Zeptu found, it could not be opened, or another program is using it
   4  a transfer, a checksum or a verify failed
+  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM; a write or an upgrade stops only at a
+            second one, after the current page
 
 Run 'zeptu COMMAND --help' for the options of a command.)";
 

@@ -302,6 +302,33 @@ TEST_F(CommandTest, UpgradeAsksForTheFileAfterTheFoundLineIsShown) {
     EXPECT_EQ(FirmwareRequests(), 0);
 }
 
+// A backup chosen by mistake is refused with a box that says what it is; nothing is sent.
+TEST_F(CommandTest, AConfigurationChosenAsFirmwareIsRefusedWithABox) {
+    Plug();
+    const std::string json = FilePath("backup.json");
+    std::ofstream(json) << R"({"format": "zeptu-configuration", "version": 1,
+        "aprsIs": {"password": "12345"}})";
+    const std::string image = FilePath("backup.bin");
+    config::ConfigImage packed{};
+    packed[10] = 5;
+    config::SealChecksum(packed);
+    std::ofstream(image, std::ios::binary)
+        .write(reinterpret_cast<const char*>(packed.data()), packed.size());
+    for (const std::string& path : {json, image}) {
+        SCOPED_TRACE(path);
+        dialogs.record.boxes.clear();
+        dialogs.record.chosenFile = path;
+        RunToEnd(*form, &app::TForm1::Upgradefirmware1Click);
+        ASSERT_EQ(dialogs.record.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.record.boxes[0].caption, "Not a firmware file");
+        EXPECT_NE(dialogs.record.boxes[0].text.find("Zeptu configuration"), std::string::npos);
+        EXPECT_NE(dialogs.record.boxes[0].text.find("File > Open configuration"),
+                  std::string::npos);
+        EXPECT_EQ(FirmwareRequests(), 0);
+        EXPECT_EQ(LogLines(*form).back(), kFound);
+    }
+}
+
 // Records, at every repaint of a widget, what `probe` says then (a value, a line count).
 class PaintProbe : public QObject {
   public:

@@ -516,4 +516,24 @@ TEST_F(CliTest, AnInterruptedReadLeavesNoFile) {
     }
 }
 
+// A read that worked still says what it could not do: the version query that failed, and a
+// configuration that a write would refuse (an EEPROM never written holds zeros).
+TEST_F(CliTest, AReadSaysWhatItsResultLacks) {
+    const Result noVersion = Zeptu("read -o " + Path("a.json"), "--fault fb:0:none");
+    EXPECT_EQ(noVersion.status, 0) << noVersion.err;
+    EXPECT_NE(noVersion.err.find("zeptu: the Zeptu did not report its firmware version\n"),
+              std::string::npos)
+        << noVersion.err;
+
+    WriteText("eeprom.bin", std::string(2048, '\0'));
+    const Result zeros = Zeptu("read -o " + Path("b.json"));
+    EXPECT_EQ(zeros.status, 0) << zeros.err;
+    EXPECT_NE(zeros.err.find("zeptu: this configuration would be refused by 'zeptu write': "),
+              std::string::npos)
+        << zeros.err;
+    EXPECT_NE(zeros.err.find("; a file saved from it cannot be written back as it is\n"),
+              std::string::npos)
+        << zeros.err;
+}
+
 }  // namespace

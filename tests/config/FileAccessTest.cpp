@@ -2,9 +2,12 @@
 // file to its owner. POSIX file kinds and modes: this suite runs on Linux.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "config/FileAccess.h"
 #include "tests/support/TempDir.h"
@@ -61,6 +64,58 @@ TEST_F(FileAccessTest, AFileHoldingPasswordsIsReadableByItsOwnerOnly) {
 TEST_F(FileAccessTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     const std::string error = WriteOutputFile(Path("no-such-folder/config.json"), "x", true);
     EXPECT_EQ(error.rfind(Path("no-such-folder/config.json") + ": ", 0), 0u) << error;
+}
+
+// A link is followed to the file it names, which is replaced in its own folder; the link stays.
+TEST_F(FileAccessTest, AWriteThroughALinkReplacesItsFileAndKeepsTheLink) {
+    fs::create_directory(Path("elsewhere"));
+    std::ofstream(Path("elsewhere/real.json")) << "old";
+    fs::create_symlink("elsewhere/real.json", Path("link.json"));
+    fs::create_symlink("link.json", Path("link-to-link.json"));
+    fs::create_symlink("elsewhere/new.json", Path("dangling.json"));
+    for (const char* name : {"link.json", "link-to-link.json", "dangling.json"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WriteOutputFile(Path(name), "new", true), "");
+        EXPECT_TRUE(fs::is_symlink(Path(name)));
+        EXPECT_EQ(*ReadSmallFile(Path(name), 100).value, "new");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("elsewhere")), fs::directory_iterator()),
+              2);  // real.json and new.json, no temporary file
+}
+
+// What is not a regular file is written in place, never renamed over: a device, a FIFO, a
+// descriptor of this process. A folder is refused.
+TEST_F(FileAccessTest, WhatIsNoRegularFileIsWrittenInPlaceOrRefused) {
+    fs::create_symlink("/dev/null", Path("null-link"));
+    EXPECT_EQ(WriteOutputFile(Path("null-link"), "x", true), "");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(Path("null-link")));
+
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    std::string fromFifo;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    EXPECT_EQ(WriteOutputFile("/proc/self/fd/" + std::to_string(ends[1]), "through a pipe", true),
+              "");
+    close(ends[1]);
+    char received[64] = {};
+    EXPECT_EQ(read(ends[0], received, sizeof received), 14);
+    close(ends[0]);
+    EXPECT_EQ(std::string(received), "through a pipe");
+
+    std::thread fifoReader([&] {
+        std::ifstream in(Path("fifo"), std::ios::binary);
+        fromFifo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    EXPECT_EQ(WriteOutputFile(Path("fifo"), "through a FIFO", true), "");
+    fifoReader.join();
+    EXPECT_EQ(fromFifo, "through a FIFO");
+    EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+
+    fs::create_directory(Path("folder"));
+    EXPECT_EQ(WriteOutputFile(Path("folder"), "x", true),
+              Path("folder") + ": a folder; give a file name");
+    EXPECT_TRUE(fs::is_directory(Path("folder")));
 }
 
 }  // namespace
