@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -18,14 +19,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/Clock.h"
 #include "config/ConfigBuilder.h"
+#include "config/FileAccess.h"
 #include "config/WindowDefaults.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
@@ -112,20 +116,17 @@ Options::FaultSpec ParseFault(const std::string& text) {
         UsageError("--fault: unknown command in '" + text + "' (fe, fd, fc or fb)");
     }
     if (!page) UsageError("--fault: bad page number in '" + text + "'");
-    emulator::Fault fault;
-    if (kind == "echo") {
-        fault = emulator::Fault::WrongEcho;
-    } else if (kind == "sum") {
-        fault = emulator::Fault::BadPageSum;
-    } else if (kind == "short") {
-        fault = emulator::Fault::ShortReply;
-    } else if (kind == "none") {
-        fault = emulator::Fault::NoReply;
-    } else if (kind == "amiss") {
-        fault = emulator::Fault::StoresAmiss;
-    } else {
+    constexpr std::pair<std::string_view, emulator::Fault> kKinds[] = {
+        {"echo", emulator::Fault::WrongEcho},    {"sum", emulator::Fault::BadPageSum},
+        {"short", emulator::Fault::ShortReply},  {"none", emulator::Fault::NoReply},
+        {"amiss", emulator::Fault::StoresAmiss},
+    };
+    const auto known = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                    [&](const auto& entry) { return entry.first == kind; });
+    if (known == std::end(kKinds)) {
         UsageError("--fault: unknown kind '" + kind + "' (echo, sum, short, none or amiss)");
     }
+    const emulator::Fault fault = known->second;
     // Only a page read's reply carries a page sum; on any other command the fault would quietly
     // do nothing.
     if (fault == emulator::Fault::BadPageSum && *command != emulator::kCmdEepromRead) {
@@ -204,38 +205,13 @@ std::optional<emulator::DeviceModel::Eeprom> LoadEeprom(const std::string& path)
     return eeprom;
 }
 
-// Writes the image to a new file of its own in the same folder (mode 0600), flushes it to the disk
-// and renames it over `path`: a crash or a second emulator never leaves half an image.
+// Replaces the file at `path` by the image as one step (config::WriteOutputFile): a crash or a
+// second emulator never leaves half an image.
 void SaveEeprom(const std::string& path, const emulator::DeviceModel::Eeprom& eeprom) {
-    const std::filesystem::path target(path);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        std::cerr << "zeptu-emulator: cannot create a file beside " << path << ": "
-                  << std::strerror(errno) << "\n";
-        return;
-    }
-    std::size_t written = 0;
-    while (written < eeprom.size()) {
-        const ssize_t n = ::write(fd, eeprom.data() + written, eeprom.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == eeprom.size() && ::fsync(fd) == 0;
-    const int error = errno;
-    if (::close(fd) != 0 || !complete) {
-        std::cerr << "zeptu-emulator: cannot write " << temporary << ": "
-                  << std::strerror(complete ? errno : error) << "\n";
-        ::unlink(temporary.c_str());
-        return;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::cerr << "zeptu-emulator: cannot replace " << path << ": " << std::strerror(errno)
-                  << "\n";
-        ::unlink(temporary.c_str());
-    }
+    // It holds the passwords written to it: readable by its owner only.
+    const std::string error = config::WriteOutputFile(
+        path, std::string(reinterpret_cast<const char*>(eeprom.data()), eeprom.size()), true);
+    if (!error.empty()) std::cerr << "zeptu-emulator: cannot save the EEPROM: " << error << "\n";
 }
 
 // The window's default configuration, packed as "Write to device" would pack it now: what an

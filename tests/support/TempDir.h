@@ -1,10 +1,9 @@
 // A fresh folder for the files one test makes, removed with everything in it when the test ends.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,11 +12,21 @@ namespace testsupport {
 
 class TempDir {
   public:
+    // A new folder of a random name in the system's temporary folder (create_directory fails
+    // on a name that exists, so no two tests share one); portable, unlike mkdtemp.
     TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zeptu-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate =
+                std::filesystem::temp_directory_path() / ("zeptu-test-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error) && !error) {
+                std::filesystem::permissions(candidate, std::filesystem::perms::owner_all, error);
+                m_path = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("no temporary folder could be made");
     }
     ~TempDir() {
         std::error_code ignored;
