@@ -392,6 +392,21 @@ TEST_F(CliTest, AnOutputGoesWhereItsNameSaysAndNeverReplacesWhatIsNoFile) {
     }
 }
 
+// On a terminal an image is never printed, secrets shown or not (script(1) gives it a terminal).
+TEST_F(CliTest, AnImageIsNotPrintedOnATerminal) {
+    WriteText("config.json", kConfig);
+    for (const std::string& arguments : {std::string("--show-secrets read --format image"),
+                                         "--show-secrets pack " + Path("config.json") + " -o -"}) {
+        const Result run =
+            testsupport::RunShell("script -qec 'umockdev-wrapper " + std::string(ZEPTU) + " " +
+                                  arguments + "' /dev/null");
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.out.find("not printed on a terminal; give -o FILE"), std::string::npos)
+            << run.out;
+        EXPECT_LT(run.out.size(), 200u) << "no image bytes";
+    }
+}
+
 // A file that cannot be firmware is refused whole, with its name and why, before any device is
 // looked for.
 TEST_F(CliTest, AMistakenFirmwareFileIsRefusedBeforeTheDeviceIsOpened) {
