@@ -34,6 +34,7 @@
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "ports/Dialogs.h"
+#include "zeptu/Version.h"
 
 extern char** environ;
 
@@ -51,7 +52,7 @@ Options:
   --eeprom FILE          keep the 2048-byte EEPROM in FILE: loaded at start when FILE exists,
                          saved after every EEPROM page written. Until FILE exists (and without
                          --eeprom) the EEPROM holds the window's default configuration
-  --version N            firmware version in hundredths (default 103, shown as 1.03)
+  --firmware-version N   firmware version in hundredths (default 103, shown as 1.03)
   --fault CMD:PAGE:KIND  answer command CMD (fe, fd, fc, fb or 0xFE ...) for page PAGE with a
                          fault instead of the normal reply; KIND is one of
                            echo   wrong command code in the reply
@@ -63,6 +64,7 @@ Options:
   --delay MS             wait MS milliseconds before each reply
   --frame-pacing         send each reply at the start of the next 1 ms USB frame
   --refuse-open          the device is listed but refuses to be opened
+  --version              print the program's version
   --help                 show this text
 
 Needs umockdev (Debian packages umockdev and libumockdev0).
@@ -73,7 +75,7 @@ Example:
 
 struct Options {
     std::optional<std::string> eepromFile;
-    std::uint32_t version = 103;
+    std::uint32_t firmwareVersion = 103;
     struct FaultSpec {
         std::uint8_t command;
         std::uint16_t page;
@@ -83,6 +85,7 @@ struct Options {
     unsigned delayMs = 0;
     bool framePacing = false;
     bool refuseOpen = false;
+    bool version = false;  // print the program's version
     bool help = false;
     std::vector<std::string> command;
 };
@@ -152,9 +155,11 @@ Options ParseOptions(int argc, char** argv) {
     CLI::App app("Runs COMMAND with an emulated Zeptu present.", "zeptu-emulator");
     app.set_help_flag();  // the usage text above is printed instead of CLI11's own
     app.add_flag("-h,--help", options.help);
+    app.add_flag("--version", options.version);
     // Numbers are taken as text and checked below, with messages that say what is wanted.
-    for (auto [name, value] : {std::pair{"--eeprom", &eepromFile}, std::pair{"--version", &version},
-                               std::pair{"--delay", &delay}}) {
+    for (auto [name, value] :
+         {std::pair{"--eeprom", &eepromFile}, std::pair{"--firmware-version", &version},
+          std::pair{"--delay", &delay}}) {
         app.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     app.add_option("--fault", faults);
@@ -167,12 +172,12 @@ Options ParseOptions(int argc, char** argv) {
     }
 
     if (app.count("--eeprom") != 0) options.eepromFile = eepromFile;
-    if (app.count("--version") != 0) {
+    if (app.count("--firmware-version") != 0) {
         const auto hundredths = ParseNumber<std::uint32_t>(version);
         if (!hundredths) {
-            UsageError("--version wants a number of hundredths, got '" + version + "'");
+            UsageError("--firmware-version wants a number of hundredths, got '" + version + "'");
         }
-        options.version = *hundredths;
+        options.firmwareVersion = *hundredths;
     }
     for (const std::string& fault : faults) options.faults.push_back(ParseFault(fault));
     if (app.count("--delay") != 0) {
@@ -322,6 +327,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (options.version) {
+        std::cout << "zeptu-emulator " << zeptu::kVersion << "\n";
+        return 0;
+    }
     if (options.command.empty()) UsageError("no command given (put it after --)");
 
     std::string why;
@@ -332,7 +341,7 @@ int main(int argc, char** argv) {
     }
 
     emulator::DeviceModel model;
-    model.SetVersion(options.version);
+    model.SetVersion(options.firmwareVersion);
     for (const auto& fault : options.faults) model.AddFault(fault.command, fault.page, fault.fault);
     model.SetReplyDelay(std::chrono::milliseconds(options.delayMs));
     model.SetFramePacing(options.framePacing);

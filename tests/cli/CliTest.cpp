@@ -92,7 +92,7 @@ TEST_F(CliTest, ListAndVersionDescribeTheZeptu) {
     EXPECT_EQ(list.out.rfind("/dev/hidraw0  HID\\VID_0483&PID_A049&REV_0200  ", 0), 0u) << list.out;
     EXPECT_NE(list.out.find("ready\n"), std::string::npos);
 
-    const Result version = Zeptu("version", "--version 250");
+    const Result version = Zeptu("version", "--firmware-version 250");
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "2.50\n");
     EXPECT_EQ(Zeptu("--json version").out, "{\"version\":\"1.03\",\"hundredths\":103}\n");

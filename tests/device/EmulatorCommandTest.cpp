@@ -57,7 +57,7 @@ TEST_F(EmulatorCommand, AnyHidapiProgramFindsTheZeptuAndGetsItsVersion) {
     EXPECT_EQ(list.output, "/dev/hidraw0 0483:A049 0200\n");
     EXPECT_EQ(list.errors, kAttachedInMemory);
 
-    const Outcome version = Emulate("--version 250 " + Probe("version"));
+    const Outcome version = Emulate("--firmware-version 250 " + Probe("version"));
     EXPECT_EQ(version.exitCode, 0) << version.output;
     EXPECT_EQ(version.output, "version 250\n");
 
@@ -142,8 +142,9 @@ TEST_F(EmulatorCommand, PassesTheCommandsExitCodeOn) {
 TEST_F(EmulatorCommand, ExplainsItsUsage) {
     const Outcome help = Emulate("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--eeprom FILE", "--version N", "--fault CMD:PAGE:KIND",
-                               "--delay MS", "--frame-pacing", "--refuse-open", "-- COMMAND"}) {
+    for (const char* option :
+         {"--eeprom FILE", "--firmware-version N", "--version", "--fault CMD:PAGE:KIND",
+          "--delay MS", "--frame-pacing", "--refuse-open", "-- COMMAND"}) {
         EXPECT_THAT(help.output, HasSubstr(option));
     }
     // Only a page read's reply has a page sum to spoil.
