@@ -295,7 +295,6 @@ void TForm1::RunCommand(Command command) {
     if (m_commandRunning || m_fileCommandRunning) return;
     m_commandRunning = true;
     m_focusBeforeCommand = QApplication::focusWidget();
-    m_workerProgress->Reset(m_progress->State());
     m_events->Start();
 
     const auto work = [this, command = std::move(command)] {

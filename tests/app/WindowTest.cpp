@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -27,7 +28,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -599,18 +599,14 @@ TEST_F(WindowTest, LogLinesFollowTheEmptyFirstLineAndNeverJoinWhatTheUserTyped) 
 TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
     auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
     app::QtProgressIndicator progress(*bar);
-    progress.SetPosition(0);
-    progress.SetMin(0);
-    progress.SetMax(64);
-    progress.SetPosition(progress.Position() + 1);
+    progress.Start(64);
+    progress.Advance();
     EXPECT_EQ(progress.Position(), 1);
     EXPECT_EQ(bar->maximum(), 64);
     EXPECT_EQ(bar->value(), 1);
 
     // An empty firmware file: range 0..0. A QProgressBar with such a range would spin as busy.
-    progress.SetPosition(0);
-    progress.SetMin(0);
-    progress.SetMax(0);
+    progress.Start(0);
     EXPECT_EQ(progress.Max(), 0);
     EXPECT_EQ(progress.Position(), 0);
     EXPECT_GT(bar->maximum(), bar->minimum());
@@ -633,24 +629,23 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
     app::QueuedStatusLog workerLog(queue);
     app::QueuedProgressIndicator workerProgress(queue);
     app::BlockingDialogs workerDialogs(queue, dialogs);
-    workerProgress.Reset(progress.State());
     std::vector<std::size_t> linesAtBoxes;
-    dialogs.whileShown = [&] { linesAtBoxes.push_back(apptest::LogLines(*form).size()); };
+    std::vector<int> positionsAtBoxes;
+    dialogs.whileShown = [&] {
+        linesAtBoxes.push_back(apptest::LogLines(*form).size());
+        positionsAtBoxes.push_back(progress.Position());
+    };
     dialogs.record.chosenFile = "/tmp/firmware.bin";
 
     constexpr int kPages = 500;
-    std::vector<int> positionsSeen;
     std::optional<std::string> chosen;
     queue.Start();
     std::atomic<bool> done = false;
     std::thread worker([&] {
-        workerProgress.SetPosition(0);
-        workerProgress.SetMin(0);
-        workerProgress.SetMax(kPages);
+        workerProgress.Start(kPages);
         for (int page = 1; page <= kPages; ++page) {
             workerLog.Append("Page " + std::to_string(page));
-            workerProgress.SetPosition(workerProgress.Position() + 1);
-            positionsSeen.push_back(workerProgress.Position());
+            workerProgress.Advance();
             if (page == 100) workerDialogs.PlainBox("after 100");
             if (page == 250) {
                 config::FormFields fields;
@@ -658,8 +653,7 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
                 queue.PushFields(fields);
             }
         }
-        workerProgress.SetPosition(kPages + 50);  // held within the range, as the bar holds it
-        positionsSeen.push_back(workerProgress.Position());
+        workerProgress.Advance();  // held within the range, as the bar holds it
         chosen = workerDialogs.OpenFileDialog();
         workerLog.Append("last");
         done = true;
@@ -676,11 +670,9 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
     EXPECT_EQ(apptest::LogLines(*form), expected);
     EXPECT_EQ(linesAtBoxes, (std::vector<std::size_t>{100, kPages}));
     EXPECT_EQ(fieldsShown, (std::vector<std::pair<std::size_t, int>>{{250, 250}}));
-    std::vector<int> counted(kPages);
-    std::iota(counted.begin(), counted.end(), 1);
-    counted.push_back(kPages);
-    EXPECT_EQ(positionsSeen, counted);
-    EXPECT_EQ(progress.State(), (app::ProgressState{0, kPages, kPages}));
+    EXPECT_EQ(positionsAtBoxes, (std::vector<int>{100, kPages}));
+    EXPECT_EQ((std::array{progress.Min(), progress.Max(), progress.Position()}),
+              (std::array{0, kPages, kPages}));
     EXPECT_EQ(bar->value(), kPages);
     EXPECT_EQ(chosen, std::optional<std::string>("/tmp/firmware.bin"));
 }
