@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,12 +32,14 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "app/QtDialogs.h"
 #include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
+#include "app/StandardErrorBox.h"
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
@@ -699,6 +702,35 @@ TEST_F(WindowTest, AnExceptionFromABoxReachesTheWorker) {
     worker.join();
     ASSERT_TRUE(ended);
     EXPECT_EQ(caught, "box failed");
+}
+
+// ---- The standard error box ------------------------------------------------------------------
+
+// Whatever ended a command, the user sees exactly one error box, and a box that cannot be shown
+// throws nothing further.
+TEST(StandardErrorBoxTest, EveryExceptionGivesOneErrorBoxAndAFailingBoxThrowsNothing) {
+    struct Row {
+        const char* what;
+        std::exception_ptr failure;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"a conversion error",
+         std::make_exception_ptr(std::runtime_error("'abc' is not a valid integer value")),
+         "'abc' is not a valid integer value."},
+        {"not a std::exception", std::make_exception_ptr(42), ""},
+    };
+    for (const Row& row : rows) {
+        apptest::HookedDialogs dialogs;
+        app::ShowStandardError(dialogs, row.failure);
+        EXPECT_EQ(dialogs.record.boxes, (std::vector<testsupport::ShownBox>{
+                                            {testsupport::ShownBox::Kind::Error, row.text, ""}}))
+            << row.what;
+
+        dialogs.whileShown = [] { throw std::runtime_error("box failed"); };
+        EXPECT_NO_THROW(app::ShowStandardError(dialogs, row.failure)) << row.what;
+        EXPECT_EQ(dialogs.record.boxes.size(), 2U) << row.what;
+    }
 }
 
 // ---- The File menu ---------------------------------------------------------------------------
