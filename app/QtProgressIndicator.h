@@ -1,37 +1,47 @@
 // The progress indicator port on the window's ProgressBar1.
 #pragma once
 
-#include "app/ProgressState.h"
+#include <array>
+
 #include "ports/ProgressIndicator.h"
 
 class QProgressBar;
 
 namespace app {
 
-// Keeps Min, Max and Position as the transfers set them (ProgressState's rule) and shows them
-// on the bar. Use it on the bar's thread only. A change schedules a repaint; it is drawn when
-// the window's thread next handles its events (never at once, as QProgressBar::setValue would).
+// Keeps ProgressBar1's Min, Max and Position as the transfers move them and shows them on the
+// bar. Start(n) sets Position 0, then Min 0, then Max n; Advance() writes Position + 1; Finish()
+// writes Position 0. Position is held within Min..Max as a native progress bar holds it (Min
+// when the range is reversed). Use it on the bar's thread only. A change schedules a repaint;
+// it is drawn when the window's thread next handles its events (never at once, as
+// QProgressBar::setValue would).
 class QtProgressIndicator final : public ports::ProgressIndicator {
   public:
     explicit QtProgressIndicator(QProgressBar& bar);
 
-    int Position() const override { return m_state.position; }
-    void SetPosition(int position) override;
-    void SetMin(int min) override;
-    void SetMax(int max) override;
+    void Start(int total) override;
+    void Advance() override;
+    void Finish() override;
 
-    int Min() const { return m_state.min; }
-    int Max() const { return m_state.max; }
-    const ProgressState& State() const { return m_state; }
-    // Shows `state` as it stands: the end of a run of SetPosition/SetMin/SetMax calls whose
-    // steps between need not be seen.
-    void SetState(const ProgressState& state);
+    int Position() const { return m_position; }
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+
+    // From HoldDisplay() to ShowHeld() the calls above change the numbers only; ShowHeld() then
+    // shows where they ended, once: for a run of calls whose steps between need not be seen.
+    void HoldDisplay();
+    void ShowHeld();
 
   private:
+    void SetPosition(int value);
     void Show();
 
     QProgressBar& m_bar;
-    ProgressState m_state;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    bool m_held = false;
+    std::array<int, 3> m_shown{};  // Min, Max and Position when the display was held
 };
 
 }  // namespace app

@@ -1,9 +1,8 @@
-// The main window: the form's controls mapped to the fields, input blocking, the device's menu
-// commands on a worker thread and the File menu's on the window's thread.
+// The main window: the form's controls mapped to the fields, input blocking, and the menu
+// commands handed to the command runner.
 #include "app/TForm1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,21 +13,20 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "app/CommandRunner.h"
 #include "app/QtDialogs.h"
 #include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
 #include "app/TypingLimit.h"
-#include "app/WorkerPorts.h"
+#include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
-#include "commands/StandardErrorText.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
 #include "ui_TForm1.h"
@@ -99,13 +97,11 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
     m_files = files;
     m_log = std::make_unique<QtStatusLog>(*m_ui->Memo1);
     m_progress = std::make_unique<QtProgressIndicator>(*m_ui->ProgressBar1);
-    m_events = std::make_unique<PortEventQueue>(
-        *m_log, *m_progress, [this](const config::FormFields& fields) { ApplyFormFields(fields); });
-    m_workerLog = std::make_unique<QueuedStatusLog>(*m_events);
-    m_workerProgress = std::make_unique<QueuedProgressIndicator>(*m_events);
-    m_workerDialogs = std::make_unique<BlockingDialogs>(*m_events, *m_dialogs);
-    m_context = std::make_unique<commands::CommandContext>(commands::CommandContext{
-        backend, clock, *m_workerLog, *m_workerProgress, *m_workerDialogs});
+    m_runner = std::make_unique<CommandRunner>(
+        *this, backend, clock, *m_log, *m_progress, *m_dialogs,
+        [this](const config::FormFields& fields) { ApplyFormFields(fields); },
+        [this](bool blocked) { SetInputBlocked(blocked); });
+    connect(m_runner.get(), &CommandRunner::DeviceCommandEnded, this, &TForm1::CommandFinished);
 
     // Without a frame the outer size is the widget's size; FitOuterSize() corrects it once the
     // window manager has put a frame around the window.
@@ -119,8 +115,12 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
 }
 
 TForm1::~TForm1() {
-    // The worker may be waiting for a box on this thread: keep handling events until it is done.
-    while (m_commandRunning) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The command's end opens the window to input again: it must come while the window is whole.
+    m_runner->WaitUntilEnded();
+}
+
+bool TForm1::CommandRunning() const {
+    return m_runner->DeviceCommandRunning();
 }
 
 void TForm1::SetUpControls() {
@@ -218,7 +218,7 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::Openconfiguration1Click() {
-    RunFileCommand([this] {
+    m_runner->RunFileCommand([this] {
         const std::optional<std::string> path = m_files->OpenConfigurationPath();
         if (!path.has_value()) return;
         const std::optional<config::FormFields> fields =
@@ -228,7 +228,7 @@ void TForm1::Openconfiguration1Click() {
 }
 
 void TForm1::Saveconfigurationas1Click() {
-    RunFileCommand([this] {
+    m_runner->RunFileCommand([this] {
         const std::optional<ports::SaveChoice> choice = m_files->SaveConfigurationPath();
         if (!choice.has_value()) return;
         commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_dialogs,
@@ -241,22 +241,25 @@ void TForm1::Quit1Click() {
 }
 
 void TForm1::Writetodevice1Click() {
-    RunCommand([fields = TakeFormFields()](const commands::CommandContext& context) {
-        commands::WriteConfiguration(context, fields);
-    });
+    m_runner->RunDeviceCommand(
+        [fields = TakeFormFields()](const commands::CommandContext& context) {
+            commands::WriteConfiguration(context, fields);
+        });
 }
 
 void TForm1::Readfromdevice1Click() {
-    RunCommand([this, current = TakeFormFields()](const commands::CommandContext& context) {
-        // Shown on this window's thread, in its place among the log lines.
-        commands::ReadConfiguration(context, current, [this](const config::FormFields& fields) {
-            m_events->PushFields(fields);
+    m_runner->RunDeviceCommand(
+        [this, current = TakeFormFields()](const commands::CommandContext& context) {
+            // Shown on this window's thread, in its place among the log lines.
+            commands::ReadConfiguration(context, current, [this](const config::FormFields& fields) {
+                m_runner->ShowFields(fields);
+            });
         });
-    });
 }
 
 void TForm1::Upgradefirmware1Click() {
-    RunCommand([](const commands::CommandContext& context) { commands::UpgradeFirmware(context); });
+    m_runner->RunDeviceCommand(
+        [](const commands::CommandContext& context) { commands::UpgradeFirmware(context); });
 }
 
 void TForm1::About1Click() {
@@ -267,82 +270,6 @@ void TForm1::About1Click() {
             "About Zeptu configurator");
     } catch (...) {
         // Nothing is left to tell the user with; the box is not shown.
-    }
-}
-
-void TForm1::RunFileCommand(const std::function<void()>& command) {
-    if (m_commandRunning || m_fileCommandRunning) return;
-    m_fileCommandRunning = true;
-    try {
-        command();
-    } catch (const std::exception& exception) {
-        try {
-            m_dialogs->ErrorBox(commands::StandardErrorText(exception.what()));
-        } catch (...) {
-            // Nothing is left to tell the user with.
-        }
-    } catch (...) {
-        try {
-            m_dialogs->ErrorBox(commands::StandardErrorText(""));
-        } catch (...) {
-            // Nothing is left to tell the user with.
-        }
-    }
-    m_fileCommandRunning = false;
-}
-
-void TForm1::RunCommand(Command command) {
-    if (m_commandRunning || m_fileCommandRunning) return;
-    m_commandRunning = true;
-    m_focusBeforeCommand = QApplication::focusWidget();
-    m_workerProgress->Reset(m_progress->State());
-    m_events->Start();
-
-    const auto work = [this, command = std::move(command)] {
-        std::optional<std::string> error;
-        try {
-            command(*m_context);
-        } catch (const std::exception& exception) {
-            error = exception.what();
-        } catch (...) {
-            error = std::string();
-        }
-        if (error.has_value()) {
-            try {
-                m_context->dialogs.ErrorBox(commands::StandardErrorText(*error));
-            } catch (...) {
-                // Nothing is left to tell the user with; the command has ended either way.
-            }
-        }
-        QMetaObject::invokeMethod(this, &TForm1::FinishCommand, Qt::QueuedConnection);
-    };
-    // The worker starts first: no input can reach the window before this function returns, and
-    // the device need not wait for the pages to grey out.
-    try {
-        m_worker = std::thread(work);
-    } catch (const std::exception& exception) {
-        QMetaObject::invokeMethod(this, &TForm1::FinishCommand, Qt::QueuedConnection);
-        try {
-            m_dialogs->ErrorBox(commands::StandardErrorText(exception.what()));
-        } catch (...) {
-            // Nothing is left to tell the user with.
-        }
-    }
-    SetInputBlocked(true);
-}
-
-void TForm1::FinishCommand() {
-    if (m_worker.joinable()) m_worker.join();
-    m_events->Stop();
-    m_events->Flush();
-    SetInputBlocked(false);
-    if (m_focusBeforeCommand != nullptr) m_focusBeforeCommand->setFocus();
-    m_commandRunning = false;
-    emit CommandFinished();
-
-    if (m_closePending) {
-        m_closePending = false;
-        QTimer::singleShot(0, this, &QWidget::close);
     }
 }
 
@@ -358,10 +285,7 @@ void TForm1::SetInputBlocked(bool blocked) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing in the middle of a transfer would tear the window down under the running
-    // command; the window closes as soon as the command has ended instead.
-    if (m_commandRunning) {
-        m_closePending = true;
+    if (m_runner->DeferClose()) {
         event->ignore();
         return;
     }

@@ -1,16 +1,13 @@
 // The main window (unit Unit1). Its controls are laid out in TForm1.ui; this class maps them to
 // the field snapshot and back, blocks input while a command runs, and hands the menu commands
-// to the command layer: the device's on a worker thread, the File menu's on the window's.
+// to the command layer through its CommandRunner: the device's on a worker thread, the File
+// menu's on the window's.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
-#include <functional>
 #include <memory>
-#include <thread>
 
-#include "commands/Commands.h"
 #include "config/Clock.h"
 #include "config/FormFields.h"
 #include "device/HidBackend.h"
@@ -25,14 +22,11 @@ class TForm1;
 
 namespace app {
 
-class BlockingDialogs;
-class PortEventQueue;
+class CommandRunner;
 class QtDialogs;
 class QtFileChooser;
 class QtProgressIndicator;
 class QtStatusLog;
-class QueuedProgressIndicator;
-class QueuedStatusLog;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -68,7 +62,7 @@ class TForm1 final : public QMainWindow {
 
     // True from the start of a device command until it has ended and the window takes input
     // again.
-    bool CommandRunning() const { return m_commandRunning; }
+    bool CommandRunning() const;
 
   signals:
     // A menu command has ended: everything it logged and showed is on screen, input is open.
@@ -102,22 +96,12 @@ class TForm1 final : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    using Command = std::function<void(const commands::CommandContext&)>;
-
     QLineEdit* Edit(int number) const { return m_edits.at(static_cast<std::size_t>(number - 1)); }
 
     void SetUpControls();
     void PlaceLabels();
     void ConnectMenu();
 
-    // Starts `command` on the worker thread with the window closed to input; refuses to start
-    // while one runs. An exception escaping the command is shown in the standard error display.
-    void RunCommand(Command command);
-    // Runs `command` at once on the window's thread, unless a command runs; an exception
-    // escaping it is shown in the standard error display.
-    void RunFileCommand(const std::function<void()>& command);
-    // On the window's thread once the worker is done: the rest of its output, input open again.
-    void FinishCommand();
     void SetInputBlocked(bool blocked);
     void FitOuterSize();
     void PlaceProgressBar();
@@ -132,20 +116,9 @@ class TForm1 final : public QMainWindow {
     ports::FileChooser* m_files = nullptr;
     std::unique_ptr<QtStatusLog> m_log;
     std::unique_ptr<QtProgressIndicator> m_progress;
+    // Declared after everything its commands use, so it is gone before any of it.
+    std::unique_ptr<CommandRunner> m_runner;
 
-    // What the worker uses: queued to the window, boxes answered on the window's thread.
-    std::unique_ptr<PortEventQueue> m_events;
-    std::unique_ptr<QueuedStatusLog> m_workerLog;
-    std::unique_ptr<QueuedProgressIndicator> m_workerProgress;
-    std::unique_ptr<BlockingDialogs> m_workerDialogs;
-    std::unique_ptr<commands::CommandContext> m_context;
-    std::thread m_worker;
-
-    QPointer<QWidget> m_focusBeforeCommand;
-    bool m_commandRunning = false;
-    // A File menu command is on (its dialog may run a nested event loop): no other starts.
-    bool m_fileCommandRunning = false;
-    bool m_closePending = false;
     bool m_outerSizeFitted = false;
 };
 

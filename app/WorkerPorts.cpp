@@ -22,8 +22,8 @@ void PortEventQueue::PushLine(std::string_view line) {
     Push(LogLine{std::string(line)});
 }
 
-void PortEventQueue::PushProgress(ProgressCall call, int value) {
-    Push(Progress{call, value});
+void PortEventQueue::PushProgress(ProgressCall call, int total) {
+    Push(Progress{call, total});
 }
 
 void PortEventQueue::PushFields(const config::FormFields& fields) {
@@ -49,20 +49,21 @@ void PortEventQueue::Flush() {
         if (m_queued.empty()) return;
         std::swap(m_queued, m_applying);
     }
+    // Nothing is drawn while a batch is applied, so only where the bar ends matters: it follows
+    // every step and is shown once.
+    m_progress.HoldDisplay();
     try {
         Apply(m_applying);
     } catch (...) {
         // Only a failed allocation can get here; what was applied stays, the rest is lost.
     }
+    m_progress.ShowHeld();
     m_applying.clear();
     m_lines.clear();
 }
 
 void PortEventQueue::Apply(std::vector<Event>& events) {
-    // Nothing is drawn while a batch is applied, so only where the bar ends matters: its steps are
-    // followed on a copy and shown once. Runs of log lines go into the memo together. Shown
-    // fields keep their place among the lines.
-    ProgressState bar = m_progress.State();
+    // Runs of log lines go into the memo together. Shown fields keep their place among the lines.
     const auto appendLines = [this] {
         m_log.AppendLines(m_lines);
         m_lines.clear();
@@ -72,14 +73,14 @@ void PortEventQueue::Apply(std::vector<Event>& events) {
             m_lines.push_back(std::move(line->text));
         } else if (const auto* progress = std::get_if<Progress>(&event)) {
             switch (progress->call) {
-                case ProgressCall::Position:
-                    bar.SetPosition(progress->value);
+                case ProgressCall::Start:
+                    m_progress.Start(progress->total);
                     break;
-                case ProgressCall::Min:
-                    bar.SetMin(progress->value);
+                case ProgressCall::Advance:
+                    m_progress.Advance();
                     break;
-                case ProgressCall::Max:
-                    bar.SetMax(progress->value);
+                case ProgressCall::Finish:
+                    m_progress.Finish();
                     break;
             }
         } else if (const auto* fields = std::get_if<Fields>(&event)) {
@@ -88,7 +89,6 @@ void PortEventQueue::Apply(std::vector<Event>& events) {
         }
     }
     appendLines();
-    if (!(bar == m_progress.State())) m_progress.SetState(bar);
 }
 
 void PortEventQueue::CallOnOwnThread(const std::function<void()>& call) {
@@ -122,21 +122,6 @@ void PortEventQueue::CallOnOwnThread(const std::function<void()>& call) {
         answered.wait(lock, [&done] { return done; });
     }
     if (failure) std::rethrow_exception(failure);
-}
-
-void QueuedProgressIndicator::SetPosition(int position) {
-    m_shadow.SetPosition(position);
-    m_queue.PushProgress(PortEventQueue::ProgressCall::Position, position);
-}
-
-void QueuedProgressIndicator::SetMin(int min) {
-    m_shadow.SetMin(min);
-    m_queue.PushProgress(PortEventQueue::ProgressCall::Min, min);
-}
-
-void QueuedProgressIndicator::SetMax(int max) {
-    m_shadow.SetMax(max);
-    m_queue.PushProgress(PortEventQueue::ProgressCall::Max, max);
 }
 
 void BlockingDialogs::InformationBox(std::string_view text, std::string_view caption) {

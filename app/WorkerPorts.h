@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "app/ProgressState.h"
 #include "config/FormFields.h"
 #include "ports/Dialogs.h"
 #include "ports/ProgressIndicator.h"
@@ -30,7 +29,7 @@ class PortEventQueue final : public QObject {
     Q_OBJECT
 
   public:
-    enum class ProgressCall { Position, Min, Max };
+    enum class ProgressCall { Start, Advance, Finish };
     using ShowFields = std::function<void(const config::FormFields&)>;
 
     // Applies log lines to `log`, progress calls to `progress` and shown fields through
@@ -40,7 +39,7 @@ class PortEventQueue final : public QObject {
 
     // Any thread: queue one event behind those queued before.
     void PushLine(std::string_view line);
-    void PushProgress(ProgressCall call, int value);
+    void PushProgress(ProgressCall call, int total = 0);  // total: Start's
     void PushFields(const config::FormFields& fields);
 
     // This object's thread: applies everything queued so far, in order, in one batch.
@@ -64,7 +63,7 @@ class PortEventQueue final : public QObject {
     };
     struct Progress {
         ProgressCall call;
-        int value;
+        int total;
     };
     struct Fields {
         config::FormFields fields;
@@ -95,23 +94,19 @@ class QueuedStatusLog final : public ports::StatusLog {
     PortEventQueue& m_queue;
 };
 
-// The progress indicator on the worker: every call is queued to the window, and a shadow of the
-// bar's numbers answers Position() at once. Only the worker may change the bar while a command
-// runs; Reset() takes the bar's numbers before a command starts.
+// The progress indicator on the worker: every call is queued to the window's bar.
 class QueuedProgressIndicator final : public ports::ProgressIndicator {
   public:
     explicit QueuedProgressIndicator(PortEventQueue& queue) : m_queue(queue) {}
 
-    void Reset(const ProgressState& shown) { m_shadow = shown; }
-
-    int Position() const override { return m_shadow.position; }
-    void SetPosition(int position) override;
-    void SetMin(int min) override;
-    void SetMax(int max) override;
+    void Start(int total) override {
+        m_queue.PushProgress(PortEventQueue::ProgressCall::Start, total);
+    }
+    void Advance() override { m_queue.PushProgress(PortEventQueue::ProgressCall::Advance); }
+    void Finish() override { m_queue.PushProgress(PortEventQueue::ProgressCall::Finish); }
 
   private:
     PortEventQueue& m_queue;
-    ProgressState m_shadow;
 };
 
 // The dialogs on the worker: each box is shown by `shown` on the window's thread, in its place

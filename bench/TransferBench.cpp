@@ -26,13 +26,9 @@ class NullLog final : public ports::StatusLog {
 
 class NullProgress final : public ports::ProgressIndicator {
   public:
-    int Position() const override { return m_position; }
-    void SetPosition(int position) override { m_position = position; }
-    void SetMin(int) override {}
-    void SetMax(int) override {}
-
-  private:
-    int m_position = 0;
+    void Start(int) override {}
+    void Advance() override {}
+    void Finish() override {}
 };
 
 class FileChoice final : public ports::Dialogs {

@@ -59,22 +59,21 @@ void TerminalLog::Append(std::string_view line) {
 TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity)
     : m_terminal(terminal), m_enabled(terminal.IsTerminal() && verbosity == Verbosity::Normal) {}
 
-void TerminalProgress::SetMax(int max) {
-    m_max = max;
-    m_peak = 0;
+void TerminalProgress::Start(int total) {
+    m_total = total;
+    m_done = 0;
     m_start = std::chrono::steady_clock::now();
     m_lastDrawn = {};
 }
 
-void TerminalProgress::SetPosition(int position) {
-    m_position = position;
-    if (!m_enabled || m_max <= 0) return;
-    if (position > m_peak) {
-        m_peak = position;
-        Draw(position == m_max);
-    }
-    // Back to 0 after the last page: the transfer is over, the bar stays as a record of it.
-    if (position == 0 && m_peak == m_max) m_terminal.EndBar();
+void TerminalProgress::Advance() {
+    ++m_done;
+    if (m_enabled && m_total > 0) Draw(m_done == m_total);
+}
+
+void TerminalProgress::Finish() {
+    // The transfer is over: the bar stays as a record of it.
+    if (m_enabled) m_terminal.EndBar();
 }
 
 void TerminalProgress::Draw(bool force) {
@@ -83,15 +82,15 @@ void TerminalProgress::Draw(bool force) {
     if (!force && now - m_lastDrawn < milliseconds(100)) return;
     m_lastDrawn = now;
     constexpr int kWidth = 30;
-    const int filled = m_peak * kWidth / m_max;
+    const int filled = m_done * kWidth / m_total;
     const double seconds = duration<double>(now - m_start).count();
-    const int rate = seconds > 0 ? static_cast<int>(m_peak / seconds) : 0;
+    const int rate = seconds > 0 ? static_cast<int>(m_done / seconds) : 0;
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + std::string(...)
     // once inlined, as in the Windows build.
     std::string bar = "[";
     bar.append(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(kWidth - filled), '.');
-    bar += "] " + std::to_string(m_peak) + "/" + std::to_string(m_max) + " pages  " +
+    bar += "] " + std::to_string(m_done) + "/" + std::to_string(m_total) + " pages  " +
            std::to_string(rate) + " pages/s";
     m_terminal.Bar(bar);
 }

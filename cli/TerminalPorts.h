@@ -54,19 +54,17 @@ class TerminalLog final : public ports::StatusLog {
 class TerminalProgress final : public ports::ProgressIndicator {
   public:
     TerminalProgress(Terminal& terminal, Verbosity verbosity);
-    int Position() const override { return m_position; }
-    void SetPosition(int position) override;
-    void SetMin(int) override {}
-    void SetMax(int max) override;
+    void Start(int total) override;
+    void Advance() override;
+    void Finish() override;
 
   private:
     void Draw(bool force);
 
     Terminal& m_terminal;
     bool m_enabled;
-    int m_position = 0;
-    int m_max = 0;
-    int m_peak = 0;
+    int m_done = 0;
+    int m_total = 0;
     std::chrono::steady_clock::time_point m_start{};
     std::chrono::steady_clock::time_point m_lastDrawn{};
 };

@@ -22,12 +22,12 @@ struct PagedTransferTexts {
 
 // Calls `transferPage(p)` for p = 0, 1, ... pageCount - 1 in order; it returns true when the
 // device acknowledged page p.
-//  - Before the first page: SetPosition(0), then SetMin(0), then SetMax(pageCount).
-//  - After an acknowledged page: appends the pageDone line, then SetPosition(Position() + 1).
+//  - Before the first page: Start(pageCount).
+//  - After an acknowledged page: appends the pageDone line, then Advance().
 //  - At the first page that fails: appends the pageFailed line and returns at once; no later
-//    page is tried and the indicator stays where it stands.
-//  - After the last page: appends allDone (unless empty), then SetPosition(0).
-// With pageCount 0 no page is tried: the range becomes 0..0 and allDone follows at once.
+//    page is tried and the indicator is told nothing more.
+//  - After the last page: appends allDone (unless empty), then Finish().
+// With pageCount 0 no page is tried: Start(0), allDone, Finish() at once.
 //  - When `stop` is given and set before a page, the loop ends there without a line: a page
 //    is never cut in half, and the caller tells what the stop left.
 // Returns the number of acknowledged pages (pageCount when all went through).
@@ -43,9 +43,7 @@ std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts
         return line;
     };
 
-    progress.SetPosition(0);
-    progress.SetMin(0);
-    progress.SetMax(static_cast<int>(pageCount));
+    progress.Start(static_cast<int>(pageCount));
     for (std::uint32_t page = 0; page < pageCount; ++page) {
         if (stop != nullptr && stop->load()) return page;
         if (!transferPage(page)) {
@@ -53,12 +51,12 @@ std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts
             return page;
         }
         log.Append(pageLine(texts.pageDone, page));
-        progress.SetPosition(progress.Position() + 1);
+        progress.Advance();
     }
     if (!texts.allDone.empty()) {
         log.Append(texts.allDone);
     }
-    progress.SetPosition(0);
+    progress.Finish();
     return pageCount;
 }
 

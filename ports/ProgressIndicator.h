@@ -1,8 +1,5 @@
-// The progress indicator (the window's ProgressBar1).
-//
-// A transfer sets Position 0, then Min 0, then Max to its page count; after each acknowledged
-// page (just after the page's log line) it writes Position() + 1; after the last page Position 0.
-// A failed page leaves it where it stands.
+// The progress of a page-wise transfer, told forward only: the front end keeps its own bar (the
+// window's ProgressBar1, the command line's bar) and nothing here is ever read back.
 #pragma once
 
 namespace ports {
@@ -10,10 +7,14 @@ namespace ports {
 class ProgressIndicator {
   public:
     virtual ~ProgressIndicator() = default;
-    virtual int Position() const = 0;
-    virtual void SetPosition(int position) = 0;
-    virtual void SetMin(int min) = 0;
-    virtual void SetMax(int max) = 0;
+    // A transfer of `total` pages begins (total >= 0). ProgressBar1 then shows Position 0, then
+    // Min 0, then Max `total`.
+    virtual void Start(int total) = 0;
+    // One more page was acknowledged (called just after the page's log line): Position + 1.
+    virtual void Advance() = 0;
+    // The transfer's last page went through: Position back to 0. A transfer that stops at a
+    // failed page calls nothing more, and the bar stays where it stands until the next Start.
+    virtual void Finish() = 0;
 };
 
 }  // namespace ports

@@ -18,25 +18,28 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "app/QtDialogs.h"
 #include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
+#include "app/StandardErrorBox.h"
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
@@ -599,18 +602,14 @@ TEST_F(WindowTest, LogLinesFollowTheEmptyFirstLineAndNeverJoinWhatTheUserTyped) 
 TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
     auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
     app::QtProgressIndicator progress(*bar);
-    progress.SetPosition(0);
-    progress.SetMin(0);
-    progress.SetMax(64);
-    progress.SetPosition(progress.Position() + 1);
+    progress.Start(64);
+    progress.Advance();
     EXPECT_EQ(progress.Position(), 1);
     EXPECT_EQ(bar->maximum(), 64);
     EXPECT_EQ(bar->value(), 1);
 
     // An empty firmware file: range 0..0. A QProgressBar with such a range would spin as busy.
-    progress.SetPosition(0);
-    progress.SetMin(0);
-    progress.SetMax(0);
+    progress.Start(0);
     EXPECT_EQ(progress.Max(), 0);
     EXPECT_EQ(progress.Position(), 0);
     EXPECT_GT(bar->maximum(), bar->minimum());
@@ -633,24 +632,23 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
     app::QueuedStatusLog workerLog(queue);
     app::QueuedProgressIndicator workerProgress(queue);
     app::BlockingDialogs workerDialogs(queue, dialogs);
-    workerProgress.Reset(progress.State());
     std::vector<std::size_t> linesAtBoxes;
-    dialogs.whileShown = [&] { linesAtBoxes.push_back(apptest::LogLines(*form).size()); };
+    std::vector<int> positionsAtBoxes;
+    dialogs.whileShown = [&] {
+        linesAtBoxes.push_back(apptest::LogLines(*form).size());
+        positionsAtBoxes.push_back(progress.Position());
+    };
     dialogs.record.chosenFile = "/tmp/firmware.bin";
 
     constexpr int kPages = 500;
-    std::vector<int> positionsSeen;
     std::optional<std::string> chosen;
     queue.Start();
     std::atomic<bool> done = false;
     std::thread worker([&] {
-        workerProgress.SetPosition(0);
-        workerProgress.SetMin(0);
-        workerProgress.SetMax(kPages);
+        workerProgress.Start(kPages);
         for (int page = 1; page <= kPages; ++page) {
             workerLog.Append("Page " + std::to_string(page));
-            workerProgress.SetPosition(workerProgress.Position() + 1);
-            positionsSeen.push_back(workerProgress.Position());
+            workerProgress.Advance();
             if (page == 100) workerDialogs.PlainBox("after 100");
             if (page == 250) {
                 config::FormFields fields;
@@ -658,8 +656,7 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
                 queue.PushFields(fields);
             }
         }
-        workerProgress.SetPosition(kPages + 50);  // held within the range, as the bar holds it
-        positionsSeen.push_back(workerProgress.Position());
+        workerProgress.Advance();  // held within the range, as the bar holds it
         chosen = workerDialogs.OpenFileDialog();
         workerLog.Append("last");
         done = true;
@@ -676,11 +673,9 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
     EXPECT_EQ(apptest::LogLines(*form), expected);
     EXPECT_EQ(linesAtBoxes, (std::vector<std::size_t>{100, kPages}));
     EXPECT_EQ(fieldsShown, (std::vector<std::pair<std::size_t, int>>{{250, 250}}));
-    std::vector<int> counted(kPages);
-    std::iota(counted.begin(), counted.end(), 1);
-    counted.push_back(kPages);
-    EXPECT_EQ(positionsSeen, counted);
-    EXPECT_EQ(progress.State(), (app::ProgressState{0, kPages, kPages}));
+    EXPECT_EQ(positionsAtBoxes, (std::vector<int>{100, kPages}));
+    EXPECT_EQ((std::array{progress.Min(), progress.Max(), progress.Position()}),
+              (std::array{0, kPages, kPages}));
     EXPECT_EQ(bar->value(), kPages);
     EXPECT_EQ(chosen, std::optional<std::string>("/tmp/firmware.bin"));
 }
@@ -707,6 +702,35 @@ TEST_F(WindowTest, AnExceptionFromABoxReachesTheWorker) {
     worker.join();
     ASSERT_TRUE(ended);
     EXPECT_EQ(caught, "box failed");
+}
+
+// ---- The standard error box ------------------------------------------------------------------
+
+// Whatever ended a command, the user sees exactly one error box, and a box that cannot be shown
+// throws nothing further.
+TEST(StandardErrorBoxTest, EveryExceptionGivesOneErrorBoxAndAFailingBoxThrowsNothing) {
+    struct Row {
+        const char* what;
+        std::exception_ptr failure;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"a conversion error",
+         std::make_exception_ptr(std::runtime_error("'abc' is not a valid integer value")),
+         "'abc' is not a valid integer value."},
+        {"not a std::exception", std::make_exception_ptr(42), ""},
+    };
+    for (const Row& row : rows) {
+        apptest::HookedDialogs dialogs;
+        app::ShowStandardError(dialogs, row.failure);
+        EXPECT_EQ(dialogs.record.boxes, (std::vector<testsupport::ShownBox>{
+                                            {testsupport::ShownBox::Kind::Error, row.text, ""}}))
+            << row.what;
+
+        dialogs.whileShown = [] { throw std::runtime_error("box failed"); };
+        EXPECT_NO_THROW(app::ShowStandardError(dialogs, row.failure)) << row.what;
+        EXPECT_EQ(dialogs.record.boxes.size(), 2U) << row.what;
+    }
 }
 
 // ---- The File menu ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // Test fixture: a status log and a progress indicator that record into one journal, so a test
-// sees the order of lines and progress steps, not only their final state.
+// sees the order of lines and progress steps, not only their final state. Progress is journalled
+// as the window's bar takes it: Start(n) as Position 0, Min 0, Max n; Advance() as Position + 1;
+// Finish() as Position 0.
 #pragma once
 
 #include <functional>
@@ -19,19 +21,15 @@ class TransferJournal : public ports::StatusLog, public ports::ProgressIndicator
         events.push_back("line " + std::string(line));
         if (onLine) onLine(line);
     }
-    int Position() const override { return position; }
-    void SetPosition(int value) override {
-        position = value;
-        events.push_back("position " + std::to_string(value));
+    void Start(int total) override {
+        SetPosition(0);
+        min = 0;
+        events.emplace_back("min 0");
+        max = total;
+        events.push_back("max " + std::to_string(total));
     }
-    void SetMin(int value) override {
-        min = value;
-        events.push_back("min " + std::to_string(value));
-    }
-    void SetMax(int value) override {
-        max = value;
-        events.push_back("max " + std::to_string(value));
-    }
+    void Advance() override { SetPosition(position + 1); }
+    void Finish() override { SetPosition(0); }
 
     std::vector<std::string> lines;   // the status log's lines, in order
     std::vector<std::string> events;  // lines and progress calls, in order
@@ -39,6 +37,12 @@ class TransferJournal : public ports::StatusLog, public ports::ProgressIndicator
     int min = 0;
     int max = 100;
     std::function<void(std::string_view)> onLine;  // called after each line is recorded
+
+  private:
+    void SetPosition(int value) {
+        position = value;
+        events.push_back("position " + std::to_string(value));
+    }
 };
 
 // The journal a page-wise transfer of `pageCount` pages should leave: the range set up, then for
