@@ -25,12 +25,14 @@
 #include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
+#include "app/RefusalBox.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
 #include "commands/ConfigurationFiles.h"
 #include "commands/StandardErrorText.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
+#include "device/ReportExchange.h"
 #include "ui_TForm1.h"
 #include "zeptu/Version.h"
 
@@ -104,8 +106,8 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
     m_workerLog = std::make_unique<QueuedStatusLog>(*m_events);
     m_workerProgress = std::make_unique<QueuedProgressIndicator>(*m_events);
     m_workerDialogs = std::make_unique<BlockingDialogs>(*m_events, *m_dialogs);
-    m_context = std::make_unique<commands::CommandContext>(commands::CommandContext{
-        backend, clock, *m_workerLog, *m_workerProgress, *m_workerDialogs});
+    m_context = std::make_unique<commands::CommandContext>(
+        commands::CommandContext{backend, clock, *m_workerLog, *m_workerProgress});
 
     // Without a frame the outer size is the widget's size; FitOuterSize() corrects it once the
     // window manager has put a frame around the window.
@@ -221,9 +223,10 @@ void TForm1::Openconfiguration1Click() {
     RunFileCommand([this] {
         const std::optional<std::string> path = m_files->OpenConfigurationPath();
         if (!path.has_value()) return;
-        const std::optional<config::FormFields> fields =
-            commands::OpenConfigurationFile(*path, TakeFormFields(), m_clock, *m_dialogs, *m_log);
-        if (fields.has_value()) ApplyFormFields(*fields);
+        const commands::OpenedConfiguration opened =
+            commands::OpenConfigurationFile(*path, TakeFormFields(), m_clock, *m_log);
+        if (opened.refusal) app::ShowRefusal(*opened.refusal, *m_dialogs);
+        if (opened.fields.has_value()) ApplyFormFields(*opened.fields);
     });
 }
 
@@ -231,8 +234,9 @@ void TForm1::Saveconfigurationas1Click() {
     RunFileCommand([this] {
         const std::optional<ports::SaveChoice> choice = m_files->SaveConfigurationPath();
         if (!choice.has_value()) return;
-        commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_dialogs,
-                                        *m_log);
+        const commands::SavedConfiguration saved =
+            commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_log);
+        if (saved.refusal) app::ShowRefusal(*saved.refusal, *m_dialogs);
     });
 }
 
@@ -241,22 +245,28 @@ void TForm1::Quit1Click() {
 }
 
 void TForm1::Writetodevice1Click() {
-    RunCommand([fields = TakeFormFields()](const commands::CommandContext& context) {
-        commands::WriteConfiguration(context, fields);
+    RunCommand([this, fields = TakeFormFields()](const commands::CommandContext& context) {
+        const commands::WriteResult written = commands::WriteConfiguration(context, fields);
+        if (written.refusal) app::ShowRefusal(*written.refusal, *m_workerDialogs);
     });
 }
 
 void TForm1::Readfromdevice1Click() {
     RunCommand([this, current = TakeFormFields()](const commands::CommandContext& context) {
         // Shown on this window's thread, in its place among the log lines.
-        commands::ReadConfiguration(context, current, [this](const config::FormFields& fields) {
-            m_events->PushFields(fields);
-        });
+        const commands::ReadResult read = commands::ReadConfiguration(
+            context, current,
+            [this](const config::FormFields& fields) { m_events->PushFields(fields); });
+        if (read.version) m_workerDialogs->PlainBox(device::FormatFirmwareVersion(*read.version));
     });
 }
 
 void TForm1::Upgradefirmware1Click() {
-    RunCommand([](const commands::CommandContext& context) { commands::UpgradeFirmware(context); });
+    RunCommand([this](const commands::CommandContext& context) {
+        const commands::UpgradeResult upgraded = commands::UpgradeFirmware(
+            context, [this] { return m_workerDialogs->OpenFileDialog(); });
+        if (upgraded.refusal) app::ShowRefusal(*upgraded.refusal, *m_workerDialogs);
+    });
 }
 
 void TForm1::About1Click() {
@@ -309,7 +319,7 @@ void TForm1::RunCommand(Command command) {
         }
         if (error.has_value()) {
             try {
-                m_context->dialogs.ErrorBox(commands::StandardErrorText(*error));
+                m_workerDialogs->ErrorBox(commands::StandardErrorText(*error));
             } catch (...) {
                 // Nothing is left to tell the user with; the command has ended either way.
             }
