@@ -23,7 +23,7 @@ CommandRunner::CommandRunner(QWidget& window, device::HidBackend& backend,
       m_workerLog(m_events),
       m_workerProgress(m_events),
       m_workerDialogs(m_events, dialogs),
-      m_context{backend, clock, m_workerLog, m_workerProgress, m_workerDialogs} {}
+      m_context{backend, clock, m_workerLog, m_workerProgress} {}
 
 CommandRunner::~CommandRunner() {
     WaitUntilEnded();
@@ -49,13 +49,13 @@ void CommandRunner::RunDeviceCommand(DeviceCommand command) {
     const auto work = [this, command = std::move(command)] {
         std::exception_ptr failure;
         try {
-            command(m_context);
+            command(m_context, m_workerDialogs);
         } catch (...) {
             failure = std::current_exception();
         }
         // Shown on the window's thread after everything the command logged; the command has
         // ended either way.
-        if (failure) ShowStandardError(m_context.dialogs, failure);
+        if (failure) ShowStandardError(m_workerDialogs, failure);
         QMetaObject::invokeMethod(this, &CommandRunner::EndDeviceCommand, Qt::QueuedConnection);
     };
     // The worker starts first: no input can reach the window before this function returns, and

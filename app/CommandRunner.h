@@ -31,7 +31,10 @@ class CommandRunner final : public QObject {
     Q_OBJECT
 
   public:
-    using DeviceCommand = std::function<void(const commands::CommandContext&)>;
+    // A device command gets the worker's context and the boxes it shows its results in (shown on
+    // the window's thread, in their place after the log lines before them).
+    using DeviceCommand =
+        std::function<void(const commands::CommandContext&, ports::Dialogs& boxes)>;
 
     // `window` is the one the commands belong to: `blockInput(true)` closes it to input when a
     // device command starts, `blockInput(false)` opens it again at the end. Every reference

@@ -24,11 +24,13 @@
 #include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
 #include "app/QtStatusLog.h"
+#include "app/RefusalBox.h"
 #include "app/TypingLimit.h"
 #include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
+#include "device/ReportExchange.h"
 #include "ui_TForm1.h"
 #include "zeptu/Version.h"
 
@@ -221,9 +223,10 @@ void TForm1::Openconfiguration1Click() {
     m_runner->RunFileCommand([this] {
         const std::optional<std::string> path = m_files->OpenConfigurationPath();
         if (!path.has_value()) return;
-        const std::optional<config::FormFields> fields =
-            commands::OpenConfigurationFile(*path, TakeFormFields(), m_clock, *m_dialogs, *m_log);
-        if (fields.has_value()) ApplyFormFields(*fields);
+        const commands::OpenedConfiguration opened =
+            commands::OpenConfigurationFile(*path, TakeFormFields(), m_clock, *m_log);
+        if (opened.refusal) app::ShowRefusal(*opened.refusal, *m_dialogs);
+        if (opened.fields.has_value()) ApplyFormFields(*opened.fields);
     });
 }
 
@@ -231,8 +234,9 @@ void TForm1::Saveconfigurationas1Click() {
     m_runner->RunFileCommand([this] {
         const std::optional<ports::SaveChoice> choice = m_files->SaveConfigurationPath();
         if (!choice.has_value()) return;
-        commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_dialogs,
-                                        *m_log);
+        const commands::SavedConfiguration saved =
+            commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_log);
+        if (saved.refusal) app::ShowRefusal(*saved.refusal, *m_dialogs);
     });
 }
 
@@ -241,25 +245,30 @@ void TForm1::Quit1Click() {
 }
 
 void TForm1::Writetodevice1Click() {
-    m_runner->RunDeviceCommand(
-        [fields = TakeFormFields()](const commands::CommandContext& context) {
-            commands::WriteConfiguration(context, fields);
-        });
+    m_runner->RunDeviceCommand([fields = TakeFormFields()](const commands::CommandContext& context,
+                                                           ports::Dialogs& boxes) {
+        const commands::WriteResult written = commands::WriteConfiguration(context, fields);
+        if (written.refusal) app::ShowRefusal(*written.refusal, boxes);
+    });
 }
 
 void TForm1::Readfromdevice1Click() {
-    m_runner->RunDeviceCommand(
-        [this, current = TakeFormFields()](const commands::CommandContext& context) {
-            // Shown on this window's thread, in its place among the log lines.
-            commands::ReadConfiguration(context, current, [this](const config::FormFields& fields) {
-                m_runner->ShowFields(fields);
-            });
-        });
+    m_runner->RunDeviceCommand([this, current = TakeFormFields()](
+                                   const commands::CommandContext& context, ports::Dialogs& boxes) {
+        // Shown on this window's thread, in its place among the log lines.
+        const commands::ReadResult read = commands::ReadConfiguration(
+            context, current,
+            [this](const config::FormFields& fields) { m_runner->ShowFields(fields); });
+        if (read.version) boxes.PlainBox(device::FormatFirmwareVersion(*read.version));
+    });
 }
 
 void TForm1::Upgradefirmware1Click() {
-    m_runner->RunDeviceCommand(
-        [](const commands::CommandContext& context) { commands::UpgradeFirmware(context); });
+    m_runner->RunDeviceCommand([](const commands::CommandContext& context, ports::Dialogs& boxes) {
+        const commands::UpgradeResult upgraded =
+            commands::UpgradeFirmware(context, [&boxes] { return boxes.OpenFileDialog(); });
+        if (upgraded.refusal) app::ShowRefusal(*upgraded.refusal, boxes);
+    });
 }
 
 void TForm1::About1Click() {

@@ -26,7 +26,6 @@
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "firmware/FirmwareUpgrade.h"
-#include "tests/support/RecordingDialogs.h"
 
 namespace {
 
@@ -68,8 +67,7 @@ int main(int argc, char** argv) {
     config::SystemClock clock;
     device::HidapiBackend backend;
     config::ConfigImage stored{};
-    testsupport::RecordingDialogs silent;
-    if (!config::BuildConfigImage(config::DefaultFormFields(0), stored, clock, silent)) return 1;
+    if (!config::BuildConfigImage(config::DefaultFormFields(0), stored, clock)) return 1;
     // Messages, and the configuration `read` prints, go where a script would send them; the
     // results go to what was standard output.
     std::FILE* report = fdopen(dup(STDOUT_FILENO), "w");

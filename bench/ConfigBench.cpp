@@ -13,14 +13,6 @@
 
 namespace {
 
-class SilentDialogs final : public ports::Dialogs {
-  public:
-    void InformationBox(std::string_view, std::string_view) override {}
-    void PlainBox(std::string_view) override {}
-    void ErrorBox(std::string_view) override {}
-    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
-};
-
 // Every field filled, so that every packing step runs.
 config::FormFields FilledFields() {
     config::FormFields fields;
@@ -39,10 +31,9 @@ config::FormFields FilledFields() {
 void BM_BuildConfigImage(benchmark::State& state) {
     const config::FormFields fields = FilledFields();
     const testsupport::FixedClock clock{testsupport::kMarch2012};
-    SilentDialogs dialogs;
     config::ConfigImage image{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(config::BuildConfigImage(fields, image, clock, dialogs));
+        benchmark::DoNotOptimize(config::BuildConfigImage(fields, image, clock));
         benchmark::ClobberMemory();
     }
 }
@@ -50,9 +41,8 @@ BENCHMARK(BM_BuildConfigImage);
 
 void BM_ShowConfigImage(benchmark::State& state) {
     const testsupport::FixedClock clock{testsupport::kMarch2012};
-    SilentDialogs dialogs;
     config::ConfigImage image{};
-    config::BuildConfigImage(FilledFields(), image, clock, dialogs);
+    config::BuildConfigImage(FilledFields(), image, clock);
     config::FormFields fields;
     for (auto _ : state) {
         benchmark::DoNotOptimize(config::ShowConfigImage(image, fields));

@@ -31,18 +31,6 @@ class NullProgress final : public ports::ProgressIndicator {
     void Finish() override {}
 };
 
-class FileChoice final : public ports::Dialogs {
-  public:
-    explicit FileChoice(std::string path) : m_path(std::move(path)) {}
-    void InformationBox(std::string_view, std::string_view) override {}
-    void PlainBox(std::string_view) override {}
-    void ErrorBox(std::string_view) override {}
-    std::optional<std::string> OpenFileDialog() override { return m_path; }
-
-  private:
-    std::string m_path;
-};
-
 // One emulated Zeptu, opened as a menu command would open it.
 struct OpenZeptu {
     OpenZeptu() {
@@ -94,10 +82,12 @@ void BM_UpgradeFirmware(benchmark::State& state) {
     }
     std::fclose(file);
 
-    FileChoice dialogs(path);
+    const std::string chosen(path);
     firmware::FirmwareUpgrade upgrade;
     for (auto _ : state) {
-        upgrade.UpgradeFirmware(zeptu.link, dialogs, zeptu.log, zeptu.progress);
+        upgrade.UpgradeFirmware(
+            zeptu.link, [&chosen] { return std::optional<std::string>(chosen); }, zeptu.log,
+            zeptu.progress);
     }
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * (firmware::kFirmwareBufferSize / 32));

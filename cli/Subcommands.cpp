@@ -15,6 +15,7 @@
 #include "commands/ImageWipe.h"
 #include "commands/Interruption.h"
 #include "commands/PackFields.h"
+#include "config/ConfigFields.h"
 #include "config/ConfigFile.h"
 #include "config/FileAccess.h"
 #include "config/ImageFile.h"
@@ -30,23 +31,25 @@ using commands::Outcome;
 
 // The ports of one command run, with what they show.
 struct Ports {
-    Ports(const Session& session, bool showVersionBox)
-        : log(session.terminal, session.verbosity),
-          progress(session.terminal, session.verbosity),
-          dialogs(session.terminal, session.verbosity, showVersionBox) {}
+    explicit Ports(const Session& session)
+        : log(session.terminal, session.verbosity), progress(session.terminal, session.verbosity) {}
 
     commands::CommandContext Context(const Session& session,
                                      const std::atomic<bool>* stop = nullptr) {
-        return {session.backend, session.clock, log, progress, dialogs, session.devicePath, stop};
+        return {session.backend, session.clock, log, progress, session.devicePath, stop};
     }
 
     TerminalLog log;
     TerminalProgress progress;
-    TerminalDialogs dialogs;
 };
 
 void Error(const Session& session, const std::string& message) {
     session.terminal.Line("zeptu: " + message);
+}
+
+// A refusal as a terminal tells it: one "zeptu: <text>" line, whatever box the window would use.
+void Refused(const Session& session, const commands::Refusal& refusal) {
+    Error(session, refusal.text);
 }
 
 // The status for how a command ended. A quiet run that failed still says why, with the line the
@@ -122,21 +125,6 @@ bool Deliver(const Session& session, const std::string& output, const std::strin
     return true;
 }
 
-// Collects the first box's text instead of showing it.
-class FirstMessage final : public ports::Dialogs {
-  public:
-    void InformationBox(std::string_view text, std::string_view) override { Keep(text); }
-    void PlainBox(std::string_view text) override { Keep(text); }
-    void ErrorBox(std::string_view text) override { Keep(text); }
-    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
-    std::string text;
-
-  private:
-    void Keep(std::string_view shown) {
-        if (text.empty()) text = shown;
-    }
-};
-
 // A configuration file of either kind, packed into an image (a JSON file with a fresh stamp and
 // checksum, from the PC clock when the file says so), or nothing after saying why.
 std::optional<config::ConfigImage> LoadImage(const Session& session, const std::string& file,
@@ -151,12 +139,8 @@ std::optional<config::ConfigImage> LoadImage(const Session& session, const std::
         Error(session, loaded.error);
         return std::nullopt;
     }
-    config::ConfigImage image{};
-    TerminalDialogs dialogs(session.terminal, session.verbosity, false);
-    if (!commands::PackFields(loaded.value->fields, image, session.clock, dialogs)) {
-        return std::nullopt;
-    }
-    return image;
+    // Reading the file packed it, with the same checks as a write.
+    return loaded.value->image;
 }
 
 // The file as JSON (passwords withheld unless asked for), or nothing after saying why.
@@ -181,12 +165,12 @@ std::optional<std::string> LoadAsJson(const Session& session, const std::string&
     return config::WriteConfigurationJson(loaded.value->fields, withClock);
 }
 
-// The window's page each group of keys stands on.
-const char* PageOf(const std::string& group) {
-    if (group == "device") return "Device setup";
-    if (group == "dateTime") return "Date/time setup";
-    if (group == "weatherUnderground") return "WeatherUnderground";
-    return "APRS-IS";
+// The window's page each group of keys stands on, from the field table.
+std::string PageOf(const std::string& group) {
+    for (const config::ConfigField& field : config::kConfigFields) {
+        if (field.group == group) return std::string(field.page);
+    }
+    return group;
 }
 
 std::string Readable(const std::string& json) {
@@ -194,7 +178,7 @@ std::string Readable(const std::string& json) {
     std::string text;
     for (const auto& [group, members] : root.items()) {
         if (!members.is_object()) continue;
-        text += std::string(PageOf(group)) + "\n";
+        text += PageOf(group) + "\n";
         for (const auto& [key, value] : members.items()) {
             std::string shown;
             if (value.is_string()) {
@@ -249,7 +233,7 @@ int ListCommand(const Session& session) {
 }
 
 int VersionCommand(const Session& session) {
-    Ports ports(session, false);
+    Ports ports(session);
     const commands::VersionResult result = commands::QueryVersion(ports.Context(session));
     if (result.outcome != Outcome::Success) {
         if (result.outcome == Outcome::TransferFailed) {
@@ -285,9 +269,12 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
     const bool image = raw || outputIsImage;
     if (image && toStdout && !MayPrintImage(session)) return kExitUsage;
 
-    Ports ports(session, true);
+    Ports ports(session);
     const commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
+    if (result.version && session.verbosity != Verbosity::Quiet) {
+        session.terminal.Line(device::FormatFirmwareVersion(*result.version));
+    }
     if (result.outcome == Outcome::NoDevice) return StatusOf(session, result.outcome, ports.log);
     if (!result.version) Error(session, "the Zeptu did not report its firmware version");
 
@@ -305,20 +292,20 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
     commands::WipeText(data);
     if (!delivered) return kExitUsage;
     if (result.outcome != Outcome::Success) {
-        Error(session,
-              result.outcome == Outcome::ChecksumError
-                  ? "the configuration read has a wrong checksum"
-                  : "the read stopped after " + std::to_string(result.pagesRead) + " of 64 pages");
+        Error(session, result.outcome == Outcome::ChecksumError
+                           ? "the configuration read has a wrong checksum"
+                           : "the read stopped after " + std::to_string(result.pagesRead) + " of " +
+                                 std::to_string(config::kPageCount) + " pages");
         if (!raw) Error(session, "nothing was saved; --raw saves what arrived, as an image");
     } else if (result.fields) {
         // An EEPROM that was never written (all zeros) passes its checksum, but holds values
         // that a write refuses.
         config::ConfigImage repacked{};
         const commands::WipeOnExit wipe(repacked);
-        FirstMessage refusal;
-        if (!commands::PackFields(*result.fields, repacked, session.clock, refusal)) {
-            Error(session, "this configuration would be refused by 'zeptu write': " + refusal.text +
-                               "; a file saved from it cannot be written back as it is");
+        if (const auto refusal = commands::PackFields(*result.fields, repacked, session.clock)) {
+            Error(session,
+                  "this configuration would be refused by 'zeptu write': " + refusal->text +
+                      "; a file saved from it cannot be written back as it is");
         }
     }
     return StatusOf(session, result.outcome, ports.log);
@@ -329,7 +316,7 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
     if (!image) return kExitUsage;
     const commands::WipeOnExit wipe(*image);
 
-    Ports ports(session, true);
+    Ports ports(session);
     commands::WriteResult written;
     int signal = 0;
     {
@@ -342,8 +329,9 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
         signal = shield.ReceivedSignal();
     }
     if (written.outcome == Outcome::Stopped) {
-        Error(session, "Stopped after page " + std::to_string(written.pagesDone) +
-                           " of 64: the Zeptu's configuration is incomplete. Write it again "
+        Error(session, "Stopped after page " + std::to_string(written.pagesDone) + " of " +
+                           std::to_string(config::kPageCount) +
+                           ": the Zeptu's configuration is incomplete. Write it again "
                            "before using the station.");
         return ExitStoppedBy(signal);
     }
@@ -380,8 +368,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
             return kExitDeclined;
         }
     }
-    Ports ports(session, true);
-    ports.dialogs.chosenFile = firmware;
+    Ports ports(session);
     commands::UpgradeResult result;
     int signal = 0;
     {
@@ -389,7 +376,8 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
             std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") +
             "zeptu: finishing the upgrade; stopping now would leave the Zeptu without working "
             "firmware. Interrupt again to stop after the current page.\n");
-        result = commands::UpgradeFirmware(ports.Context(session, shield.StopFlag()));
+        result = commands::UpgradeFirmware(ports.Context(session, shield.StopFlag()),
+                                           [&firmware] { return firmware; });
         signal = shield.ReceivedSignal();
     }
     const std::string incomplete =
@@ -405,6 +393,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
                            " of " + std::to_string(result.pageCount) + ": " + incomplete);
         return status;
     }
+    if (result.refusal) Refused(session, *result.refusal);
     if (result.outcome == Outcome::Success && signal != 0) {
         Error(session, "the upgrade has finished");
         return ExitStoppedBy(signal);

@@ -95,16 +95,4 @@ void TerminalProgress::Draw(bool force) {
     m_terminal.Bar(bar);
 }
 
-void TerminalDialogs::InformationBox(std::string_view text, std::string_view) {
-    m_terminal.Line("zeptu: " + std::string(text));
-}
-
-void TerminalDialogs::PlainBox(std::string_view text) {
-    if (m_showVersionBox && m_verbosity != Verbosity::Quiet) m_terminal.Line(text);
-}
-
-void TerminalDialogs::ErrorBox(std::string_view text) {
-    m_terminal.Line("zeptu: " + std::string(text));
-}
-
 }  // namespace cli

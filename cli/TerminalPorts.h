@@ -1,14 +1,12 @@
 // The ports as a terminal program shows them: log lines and messages on standard error, a
-// progress bar on standard error only when it is a terminal, and boxes as one-line messages.
+// progress bar on standard error only when it is a terminal.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "ports/Dialogs.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -67,25 +65,6 @@ class TerminalProgress final : public ports::ProgressIndicator {
     int m_total = 0;
     std::chrono::steady_clock::time_point m_start{};
     std::chrono::steady_clock::time_point m_lastDrawn{};
-};
-
-// Boxes as "zeptu: <text>" lines; the firmware version box only when `showVersionBox`. The file
-// dialog answers with the file given on the command line.
-class TerminalDialogs final : public ports::Dialogs {
-  public:
-    TerminalDialogs(Terminal& terminal, Verbosity verbosity, bool showVersionBox)
-        : m_terminal(terminal), m_verbosity(verbosity), m_showVersionBox(showVersionBox) {}
-    void InformationBox(std::string_view text, std::string_view caption) override;
-    void PlainBox(std::string_view text) override;
-    void ErrorBox(std::string_view text) override;
-    std::optional<std::string> OpenFileDialog() override { return chosenFile; }
-
-    std::optional<std::string> chosenFile;
-
-  private:
-    Terminal& m_terminal;
-    Verbosity m_verbosity;
-    bool m_showVersionBox;
 };
 
 }  // namespace cli

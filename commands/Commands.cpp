@@ -52,17 +52,19 @@ ReadResult::~ReadResult() {
 WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields) {
     config::ConfigImage image{};
     const WipeOnExit wipe(image);
-    if (!PackFields(fields, image, context.clock, context.dialogs)) return {Outcome::Refused};
+    if (std::optional<Refusal> refusal = PackFields(fields, image, context.clock)) {
+        return {Outcome::Refused, 0, std::move(refusal)};
+    }
     return WriteConfigurationImage(context, image);
 }
 
 WriteResult WriteConfigurationImage(const CommandContext& context,
                                     const config::ConfigImage& image) {
     DeviceSession session(context);
-    if (!session.IsOpen()) return {Outcome::NoDevice};
+    if (!session.IsOpen()) return {Outcome::NoDevice, 0, std::nullopt};
     const std::uint32_t pagesDone = config::WriteConfigImage(session.Link(), image, context.log,
                                                              context.progress, context.stop);
-    return {StoppableOutcome(context, pagesDone, kImagePages), pagesDone};
+    return {StoppableOutcome(context, pagesDone, kImagePages), pagesDone, std::nullopt};
 }
 
 ReadResult ReadConfiguration(const CommandContext& context, const config::FormFields& current,
@@ -93,28 +95,30 @@ ReadResult ReadConfiguration(const CommandContext& context, const config::FormFi
     }
 
     DeviceSession session(context);
-    if (session.IsOpen())
-        result.version = device::QueryFirmwareVersion(session.Link(), context.dialogs);
+    if (session.IsOpen()) result.version = device::QueryFirmwareVersion(session.Link());
     return result;
 }
 
-UpgradeResult UpgradeFirmware(const CommandContext& context) {
+UpgradeResult UpgradeFirmware(const CommandContext& context,
+                              const firmware::ChooseFile& chooseFile) {
     DeviceSession session(context);
-    if (!session.IsOpen()) return {Outcome::NoDevice};
+    if (!session.IsOpen()) return {Outcome::NoDevice, 0, 0, std::nullopt};
     // The 54272-byte buffer lives for this command only.
     const auto upgrade = std::make_unique<firmware::FirmwareUpgrade>();
-    const firmware::UpgradeOutcome sent = upgrade->UpgradeFirmware(
-        session.Link(), context.dialogs, context.log, context.progress, context.stop);
+    firmware::UpgradeOutcome sent = upgrade->UpgradeFirmware(
+        session.Link(), chooseFile, context.log, context.progress, context.stop);
     switch (sent.kind) {
         case firmware::UpgradeOutcome::Kind::Cancelled:
-            return {Outcome::Cancelled};
+            return {Outcome::Cancelled, 0, 0, std::nullopt};
         case firmware::UpgradeOutcome::Kind::Refused:
-            return {Outcome::Refused};
+            return {Outcome::Refused, 0, 0,
+                    Refusal{Refusal::Display::Information, std::move(sent.refusal->text),
+                            std::move(sent.refusal->caption)}};
         case firmware::UpgradeOutcome::Kind::Sent:
             break;
     }
     return {StoppableOutcome(context, sent.pagesDone, sent.pageCount), sent.pagesDone,
-            sent.pageCount};
+            sent.pageCount, std::nullopt};
 }
 
 VerifyResult VerifyConfiguration(const CommandContext& context,
@@ -171,7 +175,7 @@ VersionResult QueryVersion(const CommandContext& context) {
     VersionResult result;
     DeviceSession session(context);
     if (!session.IsOpen()) return result;
-    result.version = device::QueryFirmwareVersion(session.Link(), context.dialogs);
+    result.version = device::QueryFirmwareVersion(session.Link());
     result.outcome = result.version ? Outcome::Success : Outcome::TransferFailed;
     return result;
 }

@@ -1,6 +1,7 @@
 // The use cases every front end calls: one function per command. Each opens the device itself
 // (a DeviceSession, closed again on every path), reports through the ports exactly as the
-// window's menu commands always have, and returns a small result. No Qt, no hidapi.
+// window's menu commands always have, and returns a small result; it shows no box: its front end
+// shows what the result says. No Qt, no hidapi.
 #pragma once
 
 #include <atomic>
@@ -10,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/Refusal.h"
 #include "config/Clock.h"
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
 #include "device/HidBackend.h"
-#include "ports/Dialogs.h"
+#include "firmware/FirmwareUpgrade.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -26,7 +28,6 @@ struct CommandContext {
     const config::Clock& clock;
     ports::StatusLog& log;
     ports::ProgressIndicator& progress;
-    ports::Dialogs& dialogs;
     // The device path to use (one that Enumerate lists); empty: the first Zeptu present.
     std::string devicePath{};
     // When given and set, a write or an upgrade stops before its next page (Outcome::Stopped).
@@ -35,7 +36,7 @@ struct CommandContext {
 
 enum class Outcome {
     Success,
-    Refused,         // the fields or the file were refused (told in a box); nothing was sent
+    Refused,         // the fields or the file were refused (the result's refusal); nothing sent
     Cancelled,       // the user cancelled the file dialog; nothing was sent
     NoDevice,        // no Zeptu found, it could not be opened, or it is in use (told in the log)
     TransferFailed,  // a page failed (told in the log); the pages before it went through
@@ -46,7 +47,8 @@ enum class Outcome {
 
 struct WriteResult {
     Outcome outcome = Outcome::Refused;
-    std::uint32_t pagesDone = 0;  // pages the device acknowledged
+    std::uint32_t pagesDone = 0;     // pages the device acknowledged
+    std::optional<Refusal> refusal;  // why, when Refused
 };
 
 // The image read and the fields shown hold passwords: both are wiped when the result ends.
@@ -67,6 +69,7 @@ struct UpgradeResult {
     Outcome outcome = Outcome::Cancelled;
     std::uint32_t pagesDone = 0;
     std::uint32_t pageCount = 0;
+    std::optional<Refusal> refusal;  // why, when Refused (an information box)
 };
 
 struct VerifyResult {
@@ -98,9 +101,9 @@ std::vector<DeviceListing> ListZeptus(device::HidBackend& backend);
 // Called with the fields a read shows, at the moment they are shown (before the verdict line).
 using ShowFields = std::function<void(const config::FormFields&)>;
 
-// "Write to device": packs `fields` (BuildConfigImage; a bad field's box, or the standard error
-// display for a text that is no integer, ends it as Refused with nothing logged), opens the
-// device and writes the 64 pages. The packed image is wiped when the command ends.
+// "Write to device": packs `fields` (PackFields; a bad field, or a text that is no integer, ends
+// it as Refused with the refusal and nothing logged), opens the device and writes the 64 pages.
+// The packed image is wiped when the command ends.
 WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields);
 
 // Writes a ready image (e.g. from a file) as "Write to device" writes a packed one.
@@ -111,20 +114,23 @@ WriteResult WriteConfigurationImage(const CommandContext& context,
 // carrying fields arrived, the checksum test: on success `show` gets `current` with the stored
 // values ("Eeprom read success."), else "Eeprom checksum error. Please reload configuration.";
 // when fewer arrived, "Eeprom read incomplete. Please reload configuration." and nothing is
-// shown. Then opens the device again for the firmware version (its box).
+// shown. Then opens the device again for the firmware version (`version`; the window shows it in
+// a plain box once the command has returned).
 ReadResult ReadConfiguration(const CommandContext& context, const config::FormFields& current,
                              const ShowFields& show);
 
-// "Upgrade firmware": opens the device, asks for the file (dialogs.OpenFileDialog), checks and
-// sends it.
-UpgradeResult UpgradeFirmware(const CommandContext& context);
+// "Upgrade firmware": opens the device, asks for the file (`chooseFile`, after the found line),
+// loads it (firmware::LoadFirmware; a refused file ends it as Refused with the box's text and
+// caption) and sends it.
+UpgradeResult UpgradeFirmware(const CommandContext& context,
+                              const firmware::ChooseFile& chooseFile);
 
 // Opens the device, reads the 64 pages back ("Page read: " lines, as a read) and compares them
 // with `written`. Logs "Verify error: page <n>/64 differs from what was written" for the first
 // page that differs (n from 1), else "Verify success" when all 64 arrived and match.
 VerifyResult VerifyConfiguration(const CommandContext& context, const config::ConfigImage& written);
 
-// Opens the device and asks for its firmware version (shown in the plain box).
+// Opens the device and asks for its firmware version (the window shows it in a plain box).
 VersionResult QueryVersion(const CommandContext& context);
 
 }  // namespace commands

@@ -15,28 +15,24 @@ namespace {
 constexpr std::string_view kOpenCaption = "Open configuration";
 constexpr std::string_view kSaveCaption = "Save configuration";
 
+Refusal Refused(const std::string& text, std::string_view caption) {
+    return {Refusal::Display::Information, text, std::string(caption)};
+}
+
 }  // namespace
 
-std::optional<config::FormFields> OpenConfigurationFile(const std::string& path,
-                                                        const config::FormFields& current,
-                                                        const config::Clock& clock,
-                                                        ports::Dialogs& dialogs,
-                                                        ports::StatusLog& log) {
+OpenedConfiguration OpenConfigurationFile(const std::string& path,
+                                          const config::FormFields& current,
+                                          const config::Clock& clock, ports::StatusLog& log) {
     config::FormFields fields = current;
     if (config::IsImagePath(path)) {
         config::Loaded<config::ConfigImage> image = config::ReadImageFile(path);
-        if (!image) {
-            dialogs.InformationBox(image.error, kOpenCaption);
-            return std::nullopt;
-        }
+        if (!image) return {std::nullopt, Refused(image.error, kOpenCaption)};
         const WipeOnExit wipe(*image.value);
         config::ShowConfigImage(*image.value, fields);  // the checksum was checked on loading
     } else {
         const auto loaded = config::ReadConfigurationFile(path, clock);
-        if (!loaded) {
-            dialogs.InformationBox(loaded.error, kOpenCaption);
-            return std::nullopt;
-        }
+        if (!loaded) return {std::nullopt, Refused(loaded.error, kOpenCaption)};
         const config::FormFields& read = loaded.value->fields;
         fields = read;
         if (!loaded.value->holdsDateTime) {
@@ -46,23 +42,21 @@ std::optional<config::FormFields> OpenConfigurationFile(const std::string& path,
         }
     }
     log.Append("Configuration loaded from " + path);
-    return fields;
+    return {std::move(fields), std::nullopt};
 }
 
-bool SaveConfigurationFile(const std::string& path, const config::FormFields& fields,
-                           const config::Clock& clock, ports::Dialogs& dialogs,
-                           ports::StatusLog& log) {
+SavedConfiguration SaveConfigurationFile(const std::string& path, const config::FormFields& fields,
+                                         const config::Clock& clock, ports::StatusLog& log) {
     config::ConfigImage image{};
     const WipeOnExit wipe(image);
-    if (!PackFields(fields, image, clock, dialogs)) return false;
+    if (std::optional<Refusal> refusal = PackFields(fields, image, clock)) return {refusal};
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
     if (const std::string error = config::WriteOutputFile(path, content, true); !error.empty()) {
-        dialogs.InformationBox(error, kSaveCaption);
-        return false;
+        return {Refused(error, kSaveCaption)};
     }
     log.Append("Configuration saved to " + path);
-    return true;
+    return {};
 }
 
 }  // namespace commands

@@ -5,33 +5,42 @@
 #include <optional>
 #include <string>
 
+#include "commands/Refusal.h"
 #include "config/Clock.h"
 #include "config/FormFields.h"
-#include "ports/Dialogs.h"
 #include "ports/StatusLog.h"
 
 namespace commands {
+
+// The fields an opened file gives, or why it was refused.
+struct OpenedConfiguration {
+    std::optional<config::FormFields> fields;
+    std::optional<Refusal> refusal;
+};
+
+// Nothing when the file was saved, else why not.
+struct SavedConfiguration {
+    std::optional<Refusal> refusal;
+
+    explicit operator bool() const { return !refusal.has_value(); }
+};
 
 // Opens the configuration file at `path` (an image when it ends in ".bin", else JSON) over
 // `current`, and returns the fields to show; logs "Configuration loaded from <path>".
 // A JSON file sets every field it holds (a missing key: its start-up default), CheckBox1 and the
 // date and time only when it has its "dateTime" group; an image sets what a read from the device
-// sets. A file that fails any check changes nothing: one information box (caption
-// "Open configuration") says why, nothing is logged, and nothing is returned.
-std::optional<config::FormFields> OpenConfigurationFile(const std::string& path,
-                                                        const config::FormFields& current,
-                                                        const config::Clock& clock,
-                                                        ports::Dialogs& dialogs,
-                                                        ports::StatusLog& log);
+// sets. A file that fails any check changes nothing: the refusal (an information box, caption
+// "Open configuration") says why, nothing is logged, and no fields are returned.
+OpenedConfiguration OpenConfigurationFile(const std::string& path,
+                                          const config::FormFields& current,
+                                          const config::Clock& clock, ports::StatusLog& log);
 
 // Saves `fields` to `path`: as JSON, or as the packed 2048-byte image when `path` ends in
-// ".bin". The fields are first checked as "Write to device" checks them (the same boxes; a text
-// that is no integer in the standard error display) and nothing is saved when one fails. The
-// file is written atomically and readable by its owner only (it holds passwords). Logs
-// "Configuration saved to <path>"; a file that cannot be written gets an information box
-// (caption "Save configuration") saying why. True when the file was saved.
-bool SaveConfigurationFile(const std::string& path, const config::FormFields& fields,
-                           const config::Clock& clock, ports::Dialogs& dialogs,
-                           ports::StatusLog& log);
+// ".bin". The fields are first checked as "Write to device" checks them (PackFields' refusal)
+// and nothing is saved when one fails. The file is written atomically and readable by its owner
+// only (it holds passwords). Logs "Configuration saved to <path>"; a file that cannot be written
+// is refused with an information box (caption "Save configuration") saying why.
+SavedConfiguration SaveConfigurationFile(const std::string& path, const config::FormFields& fields,
+                                         const config::Clock& clock, ports::StatusLog& log);
 
 }  // namespace commands

@@ -2,19 +2,27 @@
 #include "commands/PackFields.h"
 
 #include "commands/StandardErrorText.h"
-#include "config/ConfigBuilder.h"
-#include "config/IntegerConversion.h"
 
 namespace commands {
 
-bool PackFields(const config::FormFields& fields, config::ConfigImage& image,
-                const config::Clock& clock, ports::Dialogs& dialogs) {
-    try {
-        return config::BuildConfigImage(fields, image, clock, dialogs);
-    } catch (const config::EConvertError& error) {
-        dialogs.ErrorBox(StandardErrorText(error.what()));
-        return false;
+namespace {
+
+constexpr const char* kInformationCaption = "Information";
+
+}  // namespace
+
+Refusal RefusalOf(const config::BuildRefusal& refusal) {
+    if (refusal.notAnInteger) {
+        return {Refusal::Display::StandardError, StandardErrorText(refusal.message), {}};
     }
+    return {Refusal::Display::Information, refusal.message, kInformationCaption};
+}
+
+std::optional<Refusal> PackFields(const config::FormFields& fields, config::ConfigImage& image,
+                                  const config::Clock& clock) {
+    const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
+    if (built) return std::nullopt;
+    return RefusalOf(*built.refusal);
 }
 
 }  // namespace commands

@@ -1,17 +1,24 @@
 // Packing the window's fields as "Write to device" does, with its way of telling a refusal.
 #pragma once
 
+#include <optional>
+
+#include "commands/Refusal.h"
 #include "config/Clock.h"
+#include "config/ConfigBuilder.h"
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
-#include "ports/Dialogs.h"
 
 namespace commands {
 
-// BuildConfigImage into `image`. A bad field's box is shown by the packing; a text that is no
-// integer ends it in the standard error display (the message with the full-stop rule). True when
-// `image` holds the packed configuration.
-bool PackFields(const config::FormFields& fields, config::ConfigImage& image,
-                const config::Clock& clock, ports::Dialogs& dialogs);
+// How the window tells a refusal of BuildConfigImage: a bad field's message in an information
+// box (caption "Information"); a text that is no integer in the standard error display (the
+// conversion's message with the full-stop rule).
+Refusal RefusalOf(const config::BuildRefusal& refusal);
+
+// BuildConfigImage into `image`. Nothing when `image` holds the packed configuration, else the
+// refusal as the window tells it.
+std::optional<Refusal> PackFields(const config::FormFields& fields, config::ConfigImage& image,
+                                  const config::Clock& clock);
 
 }  // namespace commands

@@ -16,8 +16,6 @@ namespace config {
 
 namespace {
 
-constexpr std::string_view kInformationCaption = "Information";
-
 int ClockValue(const UtcTime& time, ClockPart part) {
     switch (part) {
         case ClockPart::Year:
@@ -60,22 +58,17 @@ bool MatchesPosition(const ConfigField& field, std::string_view bytes) {
 
 class Builder {
   public:
-    Builder(const FormFields& fields, ConfigImage& image, const Clock& clock,
-            ports::Dialogs& dialogs)
-        : m_fields(fields),
-          m_image(image),
-          m_now(clock.Now()),
-          m_time(BreakDownUtc(m_now)),
-          m_dialogs(dialogs) {}
+    Builder(const FormFields& fields, ConfigImage& image, const Clock& clock)
+        : m_fields(fields), m_image(image), m_now(clock.Now()), m_time(BreakDownUtc(m_now)) {}
 
-    bool Run() {
+    BuildResult Run() {
         m_image.fill(0);
         for (const ConfigField& field : kConfigFields) {
-            if (!Pack(field)) return false;
+            if (!Pack(field)) return {std::move(m_refusal)};
         }
         StoreLittleEndian(m_image, 2, 2, ConfigStampFor(m_now));
         SealChecksum(m_image);
-        return true;
+        return {};
     }
 
   private:
@@ -118,16 +111,22 @@ class Builder {
 
     // Converts, stores the low bits, then checks: a failing value is already in the image.
     bool PackNumber(const ConfigField& field, int control, std::size_t offset, std::size_t width) {
-        const std::int32_t value = StrToInt(m_fields.Edit(control));
+        std::int32_t value = 0;
+        try {
+            value = StrToInt(m_fields.Edit(control));
+        } catch (const EConvertError& error) {
+            m_refusal = BuildRefusal{&field, control, error.what(), true};
+            return false;
+        }
         StoreLittleEndian(m_image, offset, width, static_cast<std::uint32_t>(value));
-        if (value > field.max || value < field.min) return Fail(FieldMessage(field));
+        if (value > field.max || value < field.min) return Fail(field, FieldMessage(field));
         return true;
     }
 
     bool PackText(const ConfigField& field) {
         const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
-        if (!bytes) return Fail(FieldMessage(field));
-        if (bytes->size() > field.width - 1) return Fail(TooLongMessage(field));
+        if (!bytes) return Fail(field, FieldMessage(field));
+        if (bytes->size() > field.width - 1) return Fail(field, TooLongMessage(field));
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
         if (field.kind == FieldKind::Comment) {
@@ -135,7 +134,7 @@ class Builder {
                 const auto byte = static_cast<unsigned char>(c);
                 return byte >= 32 && byte <= 126;
             });
-            if (!allPrintable) return Fail(FieldMessage(field));
+            if (!allPrintable) return Fail(field, FieldMessage(field));
         }
         return true;
     }
@@ -143,7 +142,7 @@ class Builder {
     // Written only when the whole text matches.
     bool PackPosition(const ConfigField& field) {
         const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
-        if (!bytes || !MatchesPosition(field, *bytes)) return Fail(FieldMessage(field));
+        if (!bytes || !MatchesPosition(field, *bytes)) return Fail(field, FieldMessage(field));
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
         return true;
@@ -163,8 +162,8 @@ class Builder {
 
     int ComboIndex(int combo) const { return combo == 1 ? m_fields.comboBox1 : m_fields.comboBox2; }
 
-    bool Fail(std::string_view message) {
-        m_dialogs.InformationBox(message, kInformationCaption);
+    bool Fail(const ConfigField& field, std::string_view message) {
+        m_refusal = BuildRefusal{&field, field.control, std::string(message), false};
         return false;
     }
 
@@ -173,14 +172,13 @@ class Builder {
     // The clock is read once per build: the date and time stored and the stamp's seed agree.
     const std::int64_t m_now;
     const UtcTime m_time;
-    ports::Dialogs& m_dialogs;
+    std::optional<BuildRefusal> m_refusal;
 };
 
 }  // namespace
 
-bool BuildConfigImage(const FormFields& fields, ConfigImage& image, const Clock& clock,
-                      ports::Dialogs& dialogs) {
-    return Builder(fields, image, clock, dialogs).Run();
+BuildResult BuildConfigImage(const FormFields& fields, ConfigImage& image, const Clock& clock) {
+    return Builder(fields, image, clock).Run();
 }
 
 std::uint16_t ConfigStampFor(std::int64_t seconds) {

@@ -43,8 +43,21 @@ struct ConfigField {
     std::string_view example{};      // Position: a valid value, quoted in the syntax message
     std::string_view page{};         // the window page, as in the messages
     std::string_view caption{};      // the field's name in the messages
+    std::string_view group{};        // the configuration file's group holding the field's key
+    std::string_view key{};          // the field's key in that group; empty: not in the file
+    bool secret = false;             // a password: wiped after use, withheld when asked
     bool shown = false;              // put back into the window when an image is read
 };
+
+// A key of the configuration file: its group and its name there.
+struct FileKey {
+    std::string_view group;
+    std::string_view key;
+};
+
+// CheckBox1 ("use the PC clock") has no bytes of its own in the image: it decides where the
+// date/time fields come from. Its key is written just before the first of those fields.
+inline constexpr FileKey kClockSwitchKey{"dateTime", "usePcClock"};
 
 // Number of window controls that feed `field`.
 constexpr int ControlCount(const ConfigField& field) {
@@ -61,6 +74,9 @@ inline constexpr std::array kConfigFields = {
                 .kind = FieldKind::ItemIndex,
                 .control = 1,
                 .itemCount = 6,
+                .page = "Device setup",
+                .group = "device",
+                .key = "station",
                 .shown = true},
     ConfigField{.name = "WeatherService",
                 .offset = 5,
@@ -68,6 +84,9 @@ inline constexpr std::array kConfigFields = {
                 .kind = FieldKind::ItemIndex,
                 .control = 2,
                 .itemCount = 2,
+                .page = "Device setup",
+                .group = "device",
+                .key = "service",
                 .shown = true},
     ConfigField{.name = "DeviceIp",
                 .offset = 6,
@@ -78,6 +97,8 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device IP",
+                .group = "device",
+                .key = "ip",
                 .shown = true},
     ConfigField{.name = "DeviceNetmask",
                 .offset = 10,
@@ -88,6 +109,8 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device netmask",
+                .group = "device",
+                .key = "netmask",
                 .shown = true},
     ConfigField{.name = "DeviceGateway",
                 .offset = 14,
@@ -98,67 +121,69 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device gateway",
+                .group = "device",
+                .key = "gateway",
                 .shown = true},
-    ConfigField{
-        .name = "Year",
-        .offset = 18,
-        .width = 2,
-        .kind = FieldKind::Number,
-        .control = 13,
-        .min = 2011,
-        .max = 2100,
-        .clockPart = ClockPart::Year,
-        .page = "Date/time setup",
-        .caption = "Year",
-    },
-    ConfigField{
-        .name = "Month",
-        .offset = 20,
-        .width = 1,
-        .kind = FieldKind::Number,
-        .control = 14,
-        .min = 1,
-        .max = 12,
-        .clockPart = ClockPart::Month,
-        .page = "Date/time setup",
-        .caption = "Month",
-    },
-    ConfigField{
-        .name = "Day",
-        .offset = 21,
-        .width = 1,
-        .kind = FieldKind::Number,
-        .control = 15,
-        .min = 1,
-        .max = 31,
-        .clockPart = ClockPart::Day,
-        .page = "Date/time setup",
-        .caption = "Day",
-    },
-    ConfigField{
-        .name = "Hour",
-        .offset = 22,
-        .width = 1,
-        .kind = FieldKind::Number,
-        .control = 16,
-        .min = 0,
-        .max = 23,
-        .clockPart = ClockPart::Hour,
-        .page = "Date/time setup",
-        .caption = "Hour",
-    },
-    ConfigField{
-        .name = "Minute",
-        .offset = 23,
-        .width = 1,
-        .kind = FieldKind::Number,
-        .control = 17,
-        .min = 0,
-        .max = 59,
-        .clockPart = ClockPart::Minute,
-        .page = "Date/time setup",
-        .caption = "Min",
-    },
+    ConfigField{.name = "Year",
+                .offset = 18,
+                .width = 2,
+                .kind = FieldKind::Number,
+                .control = 13,
+                .min = 2011,
+                .max = 2100,
+                .clockPart = ClockPart::Year,
+                .page = "Date/time setup",
+                .caption = "Year",
+                .group = "dateTime",
+                .key = "year"},
+    ConfigField{.name = "Month",
+                .offset = 20,
+                .width = 1,
+                .kind = FieldKind::Number,
+                .control = 14,
+                .min = 1,
+                .max = 12,
+                .clockPart = ClockPart::Month,
+                .page = "Date/time setup",
+                .caption = "Month",
+                .group = "dateTime",
+                .key = "month"},
+    ConfigField{.name = "Day",
+                .offset = 21,
+                .width = 1,
+                .kind = FieldKind::Number,
+                .control = 15,
+                .min = 1,
+                .max = 31,
+                .clockPart = ClockPart::Day,
+                .page = "Date/time setup",
+                .caption = "Day",
+                .group = "dateTime",
+                .key = "day"},
+    ConfigField{.name = "Hour",
+                .offset = 22,
+                .width = 1,
+                .kind = FieldKind::Number,
+                .control = 16,
+                .min = 0,
+                .max = 23,
+                .clockPart = ClockPart::Hour,
+                .page = "Date/time setup",
+                .caption = "Hour",
+                .group = "dateTime",
+                .key = "hour"},
+    ConfigField{.name = "Minute",
+                .offset = 23,
+                .width = 1,
+                .kind = FieldKind::Number,
+                .control = 17,
+                .min = 0,
+                .max = 59,
+                .clockPart = ClockPart::Minute,
+                .page = "Date/time setup",
+                .caption = "Min",
+                .group = "dateTime",
+                .key = "minute"},
     ConfigField{.name = "WuStationId",
                 .offset = 24,
                 .width = 25,
@@ -166,6 +191,8 @@ inline constexpr std::array kConfigFields = {
                 .control = 18,
                 .page = "WeatherUnderground",
                 .caption = "Station ID",
+                .group = "weatherUnderground",
+                .key = "stationId",
                 .shown = true},
     ConfigField{.name = "WuPassword",
                 .offset = 49,
@@ -174,6 +201,9 @@ inline constexpr std::array kConfigFields = {
                 .control = 19,
                 .page = "WeatherUnderground",
                 .caption = "Password",
+                .group = "weatherUnderground",
+                .key = "password",
+                .secret = true,
                 .shown = true},
     ConfigField{.name = "WuServerIp",
                 .offset = 74,
@@ -184,6 +214,8 @@ inline constexpr std::array kConfigFields = {
                 .max = 255,
                 .page = "WeatherUnderground",
                 .caption = "Server IP",
+                .group = "weatherUnderground",
+                .key = "serverIp",
                 .shown = true},
     ConfigField{.name = "WuSendRate",
                 .offset = 78,
@@ -194,6 +226,8 @@ inline constexpr std::array kConfigFields = {
                 .max = 60,
                 .page = "WeatherUnderground",
                 .caption = "Weather send rate",
+                .group = "weatherUnderground",
+                .key = "sendRate",
                 .shown = true},
     ConfigField{.name = "Reserved79", .offset = 79, .width = 1, .kind = FieldKind::Reserved},
     ConfigField{.name = "AprsUsername",
@@ -203,6 +237,8 @@ inline constexpr std::array kConfigFields = {
                 .control = 24,
                 .page = "APRS-IS",
                 .caption = "Username",
+                .group = "aprsIs",
+                .key = "username",
                 .shown = true},
     ConfigField{.name = "AprsPassword",
                 .offset = 97,
@@ -211,6 +247,9 @@ inline constexpr std::array kConfigFields = {
                 .control = 25,
                 .page = "APRS-IS",
                 .caption = "Password",
+                .group = "aprsIs",
+                .key = "password",
+                .secret = true,
                 .shown = true},
     ConfigField{.name = "AprsServer1Ip",
                 .offset = 114,
@@ -222,6 +261,8 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 1,
                 .page = "APRS-IS",
                 .caption = "Server IP1",
+                .group = "aprsIs",
+                .key = "server1Ip",
                 .shown = true},
     ConfigField{.name = "AprsServer1Port",
                 .offset = 118,
@@ -233,6 +274,8 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 1,
                 .page = "APRS-IS",
                 .caption = "Server Port 1",
+                .group = "aprsIs",
+                .key = "server1Port",
                 .shown = true},
     ConfigField{.name = "AprsServer2Ip",
                 .offset = 120,
@@ -244,6 +287,8 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 2,
                 .page = "APRS-IS",
                 .caption = "Server IP2",
+                .group = "aprsIs",
+                .key = "server2Ip",
                 .shown = true},
     ConfigField{.name = "AprsServer2Port",
                 .offset = 124,
@@ -255,6 +300,8 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 2,
                 .page = "APRS-IS",
                 .caption = "Server Port 2",
+                .group = "aprsIs",
+                .key = "server2Port",
                 .shown = true},
     ConfigField{.name = "AprsServer3Ip",
                 .offset = 126,
@@ -266,6 +313,8 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 3,
                 .page = "APRS-IS",
                 .caption = "Server IP3",
+                .group = "aprsIs",
+                .key = "server3Ip",
                 .shown = true},
     ConfigField{.name = "AprsServer3Port",
                 .offset = 130,
@@ -277,6 +326,8 @@ inline constexpr std::array kConfigFields = {
                 .serverRow = 3,
                 .page = "APRS-IS",
                 .caption = "Server Port 3",
+                .group = "aprsIs",
+                .key = "server3Port",
                 .shown = true},
     ConfigField{.name = "AprsLatitude",
                 .offset = 132,
@@ -288,6 +339,8 @@ inline constexpr std::array kConfigFields = {
                 .example = "5221.60N",
                 .page = "APRS-IS",
                 .caption = "Latitude",
+                .group = "aprsIs",
+                .key = "latitude",
                 .shown = true},
     ConfigField{.name = "AprsLongitude",
                 .offset = 141,
@@ -299,6 +352,8 @@ inline constexpr std::array kConfigFields = {
                 .example = "01653.63E",
                 .page = "APRS-IS",
                 .caption = "Longitude",
+                .group = "aprsIs",
+                .key = "longitude",
                 .shown = true},
     ConfigField{.name = "AprsComment",
                 .offset = 151,
@@ -307,6 +362,8 @@ inline constexpr std::array kConfigFields = {
                 .control = 43,
                 .page = "APRS-IS",
                 .caption = "Comment",
+                .group = "aprsIs",
+                .key = "comment",
                 .shown = true},
     ConfigField{.name = "AprsSendRate",
                 .offset = 216,
@@ -317,6 +374,8 @@ inline constexpr std::array kConfigFields = {
                 .max = 60,
                 .page = "APRS-IS",
                 .caption = "Weather send rate",
+                .group = "aprsIs",
+                .key = "sendRate",
                 .shown = true},
     ConfigField{.name = "Reserved217", .offset = 217, .width = 1831, .kind = FieldKind::Reserved},
 };
@@ -331,17 +390,28 @@ constexpr std::size_t PagesCarryingFields() {
     return (end + kPageSize - 1) / kPageSize;
 }
 
-// The Edit control of the field named `name`, 0 when there is none.
-constexpr int ControlOf(std::string_view name) {
-    for (const ConfigField& field : kConfigFields) {
-        if (field.name == name) return field.control;
-    }
-    return 0;
+namespace detail {
+
+constexpr std::size_t SecretCount() {
+    std::size_t count = 0;
+    for (const ConfigField& field : kConfigFields) count += field.secret ? 1 : 0;
+    return count;
 }
 
-// The Edit controls that hold passwords.
-inline constexpr std::array kSecretEdits = {ControlOf("WuPassword"), ControlOf("AprsPassword")};
-static_assert(kSecretEdits[0] != 0 && kSecretEdits[1] != 0);
+constexpr std::array<int, SecretCount()> SecretEdits() {
+    std::array<int, SecretCount()> edits{};
+    std::size_t next = 0;
+    for (const ConfigField& field : kConfigFields) {
+        if (field.secret) edits[next++] = field.control;
+    }
+    return edits;
+}
+
+}  // namespace detail
+
+// The Edit controls that hold passwords: the table's secret fields, in its order.
+inline constexpr std::array kSecretEdits = detail::SecretEdits();
+static_assert(kSecretEdits.size() == 2 && kSecretEdits[0] != 0 && kSecretEdits[1] != 0);
 
 namespace detail {
 
@@ -357,6 +427,10 @@ constexpr bool TableIsSound() {
             field.width != field.pattern.size() + 2) {  // pattern, hemisphere, zero byte
             return false;
         }
+        // Every field of the window is in the file, under a group; secrets are texts.
+        if ((field.control != 0) != !field.key.empty() || field.key.empty() != field.group.empty())
+            return false;
+        if (field.secret && field.kind != FieldKind::Text) return false;
         if ((field.kind == FieldKind::Address && field.width != 4) ||
             (field.kind == FieldKind::Number && field.width != 1 && field.width != 2)) {
             return false;

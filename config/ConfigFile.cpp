@@ -5,17 +5,15 @@
 #include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
 #include "config/ConfigBuilder.h"
 #include "config/ConfigFields.h"
+#include "config/ConfigJsonParser.h"
 #include "config/ConfigView.h"
-#include "config/FieldMessages.h"
 #include "config/IntegerConversion.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
-#include "ports/Dialogs.h"
 
 namespace config {
 
@@ -34,72 +32,60 @@ enum class KeyKind {
     RowPort,  // a server row's port: a whole number, or null when the row is unused
 };
 
+// One key of the file: the clock switch, or a field of the table.
 struct Key {
     std::string_view group;
     std::string_view name;
     KeyKind kind;
-    int control = 0;  // Edit number (the first of four for an address)
+    const ConfigField* field = nullptr;  // nothing for the clock switch
+    int control = 0;                     // Edit number (the first of four for an address)
     bool secret = false;
 };
 
-// Every key of the file, in the order it is written.
-constexpr std::array kKeys = {
-    Key{"device", "station", KeyKind::Station},
-    Key{"device", "service", KeyKind::Service},
-    Key{"device", "ip", KeyKind::Address, 1},
-    Key{"device", "netmask", KeyKind::Address, 5},
-    Key{"device", "gateway", KeyKind::Address, 9},
-    Key{"dateTime", "usePcClock", KeyKind::Clock},
-    Key{"dateTime", "year", KeyKind::Number, 13},
-    Key{"dateTime", "month", KeyKind::Number, 14},
-    Key{"dateTime", "day", KeyKind::Number, 15},
-    Key{"dateTime", "hour", KeyKind::Number, 16},
-    Key{"dateTime", "minute", KeyKind::Number, 17},
-    Key{"weatherUnderground", "stationId", KeyKind::Text, 18},
-    Key{"weatherUnderground", "password", KeyKind::Text, 19, true},
-    Key{"weatherUnderground", "serverIp", KeyKind::Address, 20},
-    Key{"weatherUnderground", "sendRate", KeyKind::Number, 44},
-    Key{"aprsIs", "username", KeyKind::Text, 24},
-    Key{"aprsIs", "password", KeyKind::Text, 25, true},
-    Key{"aprsIs", "server1Ip", KeyKind::RowIp, 26},
-    Key{"aprsIs", "server1Port", KeyKind::RowPort, 30},
-    Key{"aprsIs", "server2Ip", KeyKind::RowIp, 31},
-    Key{"aprsIs", "server2Port", KeyKind::RowPort, 35},
-    Key{"aprsIs", "server3Ip", KeyKind::RowIp, 36},
-    Key{"aprsIs", "server3Port", KeyKind::RowPort, 40},
-    Key{"aprsIs", "latitude", KeyKind::Text, 41},
-    Key{"aprsIs", "longitude", KeyKind::Text, 42},
-    Key{"aprsIs", "comment", KeyKind::Text, 43},
-    Key{"aprsIs", "sendRate", KeyKind::Number, 45},
-};
+// How a field of the table is kept in the file.
+constexpr KeyKind KindOf(const ConfigField& field) {
+    switch (field.kind) {
+        case FieldKind::ItemIndex:
+            return field.control == 1 ? KeyKind::Station : KeyKind::Service;
+        case FieldKind::Address:
+            return field.serverRow != 0 ? KeyKind::RowIp : KeyKind::Address;
+        case FieldKind::Number:
+            return field.serverRow != 0 ? KeyKind::RowPort : KeyKind::Number;
+        default:
+            return KeyKind::Text;
+    }
+}
+
+constexpr std::size_t kKeyCount = [] {
+    std::size_t count = 1;  // the clock switch
+    for (const ConfigField& field : kConfigFields) count += field.key.empty() ? 0 : 1;
+    return count;
+}();
+
+// Every key of the file, in the order it is written: the table's order, with the clock switch
+// before the first field the clock can fill.
+constexpr std::array<Key, kKeyCount> FileKeys() {
+    std::array<Key, kKeyCount> keys{};
+    std::size_t next = 0;
+    bool clockPlaced = false;
+    for (const ConfigField& field : kConfigFields) {
+        if (field.key.empty()) continue;
+        if (field.clockPart != ClockPart::None && !clockPlaced) {
+            keys[next++] = Key{kClockSwitchKey.group, kClockSwitchKey.key, KeyKind::Clock};
+            clockPlaced = true;
+        }
+        keys[next++] =
+            Key{field.group, field.key, KindOf(field), &field, field.control, field.secret};
+    }
+    return keys;
+}
+
+constexpr std::array kFileKeys = FileKeys();
 constexpr std::array<std::string_view, 4> kGroups = {"device", "dateTime", "weatherUnderground",
                                                      "aprsIs"};
 
-// The format nests three levels at most (the file, a group, a withheld password); a document
-// nested deeper is refused as it is read, before it is built.
-constexpr std::size_t kMaxDepth = 8;
-
-// The longest key path a message shows, in characters.
-constexpr std::size_t kMaxPathCharacters = 80;
-
-// "line L, column C" of the byte at `offset` of `text` (both from 1, columns in characters;
-// an offset at the end names the place after the last character).
-std::string LineAndColumn(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    // A byte-order mark is no character of the first line.
-    const std::size_t start = text.starts_with("\xEF\xBB\xBF") && offset >= 3 ? 3 : 0;
-    for (std::size_t i = start; i < offset; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n') {
-            ++line;
-            column = 1;
-        } else if ((byte & 0xC0u) != 0x80u) {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+std::string KeyPath(const Key& key) {
+    return std::string(key.group) + "." + std::string(key.name);
 }
 
 // A key from the file as a message shows it: escaped, and bounded.
@@ -107,155 +93,23 @@ std::string KeyText(std::string_view name) {
     return Excerpt(name);
 }
 
-std::string KeyPath(const Key& key) {
-    return std::string(key.group) + "." + std::string(key.name);
-}
-
-// Which key holds Edit `control` (the first of an address's four for an address).
-const Key* KeyOfControl(int control) {
-    for (const Key& key : kKeys) {
-        const int count = key.kind == KeyKind::Address || key.kind == KeyKind::RowIp ? 4 : 1;
-        if (key.control != 0 && control >= key.control && control < key.control + count) {
-            return &key;
-        }
+// The key of the table's field `field`.
+const Key* KeyOfField(const ConfigField* field) {
+    for (const Key& key : kFileKeys) {
+        if (key.field == field) return &key;
     }
     return nullptr;
 }
 
-// Builds the document and remembers where the parser was: the key path at an error, and
-// whether a key repeats within its object.
-class TrackingParser {
-  public:
-    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
-
-    TrackingParser(Json& root, std::string_view text) : m_dom(root, false), m_text(text) {}
-
-    bool null() { return Value() && m_dom.null(); }
-    bool boolean(bool value) { return Value() && m_dom.boolean(value); }
-    bool number_integer(Json::number_integer_t value) {
-        return Value() && m_dom.number_integer(value);
-    }
-    bool number_unsigned(Json::number_unsigned_t value) {
-        return Value() && m_dom.number_unsigned(value);
-    }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) {
-        return Value() && m_dom.number_float(value, text);
-    }
-    bool string(Json::string_t& value) { return Value() && m_dom.string(value); }
-    bool binary(Json::binary_t& value) { return Value() && m_dom.binary(value); }
-    bool start_object(std::size_t count) {
-        if (!Deeper()) return false;
-        m_frames.push_back({});
-        return m_dom.start_object(count);
-    }
-    bool key(Json::string_t& name) {
-        Frame& frame = m_frames.back();
-        frame.key = name;
-        frame.hasKey = true;
-        if (!frame.seen.insert(name).second) {
-            m_error = Path() + ": appears more than once";
-            return false;
+// The port of a server row's address: the row's other field.
+const Key& PortOfRow(const Key& ip) {
+    for (const Key& key : kFileKeys) {
+        if (key.kind == KeyKind::RowPort && key.field->serverRow == ip.field->serverRow) {
+            return key;
         }
-        return m_dom.key(name);
     }
-    bool end_object() {
-        m_frames.pop_back();
-        Value();
-        return m_dom.end_object();
-    }
-    bool start_array(std::size_t count) {
-        if (!Deeper()) return false;
-        Frame frame;
-        frame.isArray = true;
-        m_frames.push_back(std::move(frame));
-        return m_dom.start_array(count);
-    }
-    bool end_array() {
-        m_frames.pop_back();
-        Value();
-        return m_dom.end_array();
-    }
-    bool parse_error(std::size_t position, const std::string& lastRead,
-                     const nlohmann::detail::exception& error) {
-        std::string what = error.what();
-        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> the part
-        // after the position.
-        if (const auto colon = what.find(": "); colon != std::string::npos) {
-            what.erase(0, colon + 2);
-        }
-        // The token read last is the file's own text: inside a password's string it is the
-        // password. The message says where, never what.
-        const std::string quoted = "; last read: '" + lastRead + "'";
-        if (const auto at = what.find(quoted); at != std::string::npos) {
-            what.erase(at, quoted.size());
-        } else if (const auto rest = what.find("; last read: "); rest != std::string::npos) {
-            what.erase(rest);
-        }
-        // The position counts the bytes read, the offending one included.
-        m_error = Where() + ": not valid JSON at " +
-                  LineAndColumn(m_text, position > 0 ? position - 1 : 0) + " (" + what + ")";
-        return false;
-    }
-
-    const std::string& Error() const { return m_error; }
-
-  private:
-    struct Frame {
-        bool isArray = false;
-        bool hasKey = false;
-        std::string key;
-        std::size_t index = 0;
-        std::set<std::string> seen;
-    };
-
-    // Whether one more level of nesting is allowed; else the refusal.
-    bool Deeper() {
-        if (m_frames.size() < kMaxDepth) return true;
-        m_error = Where() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return false;
-    }
-
-    std::string Where() const {
-        const std::string path = Path();
-        return path.empty() ? std::string("configuration file") : path;
-    }
-
-    // A value ended inside the innermost array: the next one has the next index.
-    bool Value() {
-        if (!m_frames.empty() && m_frames.back().isArray) ++m_frames.back().index;
-        return true;
-    }
-
-    std::string Path() const {
-        std::string path;
-        for (const Frame& frame : m_frames) {
-            if (frame.isArray) {
-                path += "[" + std::to_string(frame.index) + "]";
-            } else if (frame.hasKey) {
-                path += (path.empty() ? "" : ".") + KeyText(frame.key);
-            }
-        }
-        return path.size() > kMaxPathCharacters ? Excerpt(path, kMaxPathCharacters) : path;
-    }
-
-    Dom m_dom;
-    std::string_view m_text;
-    std::vector<Frame> m_frames;
-    std::string m_error;
-};
-
-// Collects the message of the first refused field instead of showing it.
-class MessageCatcher final : public ports::Dialogs {
-  public:
-    void InformationBox(std::string_view text, std::string_view) override {
-        if (message.empty()) message = text;
-    }
-    void PlainBox(std::string_view text) override { InformationBox(text, {}); }
-    void ErrorBox(std::string_view text) override { InformationBox(text, {}); }
-    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
-
-    std::string message;
-};
+    return ip;
+}
 
 // "a.b.c.d", each part one to three decimal digits without a leading zero (which some readers
 // take as octal); the four parts, or nothing.
@@ -285,15 +139,10 @@ class Reader {
     }
 
     Loaded<LoadedConfiguration> Read(std::string_view text) {
-        // nlohmann's reader takes a NUL byte between values for the end of the text and ignores
-        // what follows, so a NUL anywhere is refused here: a file is taken whole or not at all.
-        if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-            return Fail("configuration file: a NUL byte at " + LineAndColumn(text, nul) +
-                        "; a configuration file is text");
-        }
         Json root;
-        TrackingParser parser(root, text);
-        if (!Json::sax_parse(text.begin(), text.end(), &parser)) return Fail(parser.Error());
+        if (std::string error = ParseConfigurationJson(text, root); !error.empty()) {
+            return Fail(std::move(error));
+        }
         if (!root.is_object()) return Fail("configuration file: not a JSON object");
         if (!ReadHeader(root)) return Done();
         for (const auto& [group, members] : root.items()) {
@@ -315,7 +164,7 @@ class Reader {
 
   private:
     static const Key* FindKey(std::string_view group, std::string_view name) {
-        for (const Key& key : kKeys) {
+        for (const Key& key : kFileKeys) {
             if (key.group == group && key.name == name) return &key;
         }
         return nullptr;
@@ -429,9 +278,9 @@ class Reader {
     // A server row is written only with both its address and its port; one without the other
     // would be silently dropped by the device's packing, so the file is refused instead.
     bool RowsComplete() {
-        for (const Key& ip : kKeys) {
+        for (const Key& ip : kFileKeys) {
             if (ip.kind != KeyKind::RowIp) continue;
-            const Key* port = KeyOfControl(ip.control + 4);
+            const Key* port = &PortOfRow(ip);
             const bool hasIp = !m_result.fields.Edit(ip.control).empty();
             const bool hasPort = !m_result.fields.Edit(port->control).empty();
             if (hasIp != hasPort) {
@@ -445,26 +294,11 @@ class Reader {
 
     // Whatever "Write to device" would refuse is refused here, with the window's message.
     bool PassesTheWindowsChecks() {
-        ConfigImage image{};
-        MessageCatcher catcher;
-        try {
-            if (BuildConfigImage(m_result.fields, image, m_clock, catcher)) return true;
-        } catch (const EConvertError& error) {
-            catcher.message = error.what();  // cannot happen: numbers are written as numbers
-        }
-        return Refuse(KeyOfMessage(catcher.message) + ": " + catcher.message);
-    }
-
-    // The key of the field a refusal message names.
-    static std::string KeyOfMessage(const std::string& message) {
-        for (const ConfigField& field : kConfigFields) {
-            if (field.control == 0 || field.kind == FieldKind::ItemIndex) continue;
-            const bool text = field.kind == FieldKind::Text || field.kind == FieldKind::Comment;
-            if (message == FieldMessage(field) || (text && message == TooLongMessage(field))) {
-                if (const Key* key = KeyOfControl(field.control)) return KeyPath(*key);
-            }
-        }
-        return "configuration file";
+        const BuildResult built = BuildConfigImage(m_result.fields, m_result.image, m_clock);
+        if (built) return true;
+        const Key* key = KeyOfField(built.refusal->field);
+        return Refuse((key != nullptr ? KeyPath(*key) : std::string("configuration file")) + ": " +
+                      built.refusal->message);
     }
 
     bool Refuse(std::string message) {
@@ -499,7 +333,7 @@ std::string WriteConfigurationJson(const FormFields& fields, const JsonOptions& 
     nlohmann::ordered_json root;
     root["format"] = kConfigFormatName;
     root["version"] = kConfigFormatVersion;
-    for (const Key& key : kKeys) {
+    for (const Key& key : kFileKeys) {
         if (key.group == "dateTime" && !options.includeDateTime) continue;
         auto& slot = root[std::string(key.group)][std::string(key.name)];
         switch (key.kind) {
@@ -532,8 +366,7 @@ std::string WriteConfigurationJson(const FormFields& fields, const JsonOptions& 
                     if (complete) dotted += (i == 0 ? "" : ".") + std::to_string(StrToInt(octet));
                 }
                 // A server row the window would skip is written as unused.
-                const Key* port =
-                    key.kind == KeyKind::RowIp ? KeyOfControl(key.control + 4) : nullptr;
+                const Key* port = key.kind == KeyKind::RowIp ? &PortOfRow(key) : nullptr;
                 if (port != nullptr && fields.Edit(port->control).empty()) complete = false;
                 slot = complete ? dotted : std::string();
                 break;

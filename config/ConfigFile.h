@@ -22,6 +22,7 @@ inline constexpr int kConfigFormatVersion = 1;
 struct LoadedConfiguration {
     FormFields fields;           // every field: the file's value, else the start-up default
     bool holdsDateTime = false;  // the file has its "dateTime" group (CheckBox1, Edit13..17)
+    ConfigImage image{};  // `fields` packed as "Write to device" packs them, stamped from the clock
 };
 
 // Either a value or the one message saying why there is none.

@@ -68,13 +68,11 @@ std::string FormatFirmwareVersion(std::uint32_t hundredths) {
     return "Firmware version: " + FormatVersionNumber(hundredths);
 }
 
-std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs) {
+std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link) {
     Report reply{};
     if (!Transfer(link, BuildVersionRequest(), reply)) return std::nullopt;
     if (!ReplyEchoes(reply, kCmdFirmwareVersion)) return std::nullopt;
-    const std::uint32_t version = ReplyVersion(reply);
-    dialogs.PlainBox(FormatFirmwareVersion(version));
-    return version;
+    return ReplyVersion(reply);
 }
 
 }  // namespace device

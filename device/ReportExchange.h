@@ -16,7 +16,6 @@
 
 #include "device/Connection.h"
 #include "device/Report.h"
-#include "ports/Dialogs.h"
 
 namespace device {
 
@@ -40,10 +39,9 @@ bool WriteEepromPage(Connection& link, PageData data, std::uint16_t page);
 // compared with the request's.
 bool ReadEepromPage(Connection& link, PageBuffer destination, std::uint16_t page);
 
-// Command 0xFB. When a reply with the right echo arrived, shows FormatFirmwareVersion of its
-// bytes 2..5 (32-bit, in hundredths) in a plain box (dialogs.PlainBox) and returns that number
-// after the box was closed. Shows nothing and returns nothing on failure.
-std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link, ports::Dialogs& dialogs);
+// Command 0xFB. When a reply with the right echo arrived, returns its bytes 2..5 (32-bit, in
+// hundredths; the window shows FormatFirmwareVersion of it in a plain box); else nothing.
+std::optional<std::uint32_t> QueryFirmwareVersion(Connection& link);
 
 // "Firmware version: " followed by hundredths / 100 with two decimals, independent of the C
 // locale: 103 -> "Firmware version: 1.03", 0xFFFFFFFF -> "Firmware version: 42949672.95".

@@ -33,7 +33,6 @@
 #include "config/WindowDefaults.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
-#include "ports/Dialogs.h"
 #include "zeptu/Version.h"
 
 extern char** environ;
@@ -223,22 +222,14 @@ void SaveEeprom(const std::string& path, const emulator::DeviceModel::Eeprom& ee
 // emulated Zeptu holds before anything was written to it.
 emulator::DeviceModel::Eeprom DefaultEeprom() {
     // The defaults are valid; a box would mean they are not.
-    class NoBoxes final : public ports::Dialogs {
-      public:
-        void InformationBox(std::string_view text, std::string_view) override { Refuse(text); }
-        void PlainBox(std::string_view text) override { Refuse(text); }
-        void ErrorBox(std::string_view text) override { Refuse(text); }
-        std::optional<std::string> OpenFileDialog() override { Refuse("open file"); }
-
-      private:
-        [[noreturn]] static void Refuse(std::string_view text) {
-            throw std::logic_error("the default configuration does not pack: " + std::string(text));
-        }
-    };
     const config::SystemClock clock;
-    NoBoxes dialogs;
     config::ConfigImage image{};
-    config::BuildConfigImage(config::DefaultFormFields(clock.Now()), image, clock, dialogs);
+    const config::BuildResult built =
+        config::BuildConfigImage(config::DefaultFormFields(clock.Now()), image, clock);
+    if (!built) {
+        throw std::logic_error("the default configuration does not pack: " +
+                               built.refusal->message);
+    }
     return image;
 }
 

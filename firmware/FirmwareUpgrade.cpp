@@ -1,9 +1,11 @@
-// Firmware upgrade: choose a file, check its size, send it to the device in 32-byte pages.
+// Firmware upgrade: load and check the file, then send it to the device in 32-byte pages.
 #include "firmware/FirmwareUpgrade.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -60,28 +62,70 @@ std::FILE* OpenRegularFile(const std::string& path) {
     return file;
 }
 
+// Sizes and reads the open `file` whole; the refusal of the first problem, or nothing.
+std::optional<FirmwareRefusal> ReadOpenFile(std::FILE* file, std::vector<std::uint8_t>& bytes) {
+    const std::uint32_t size = FileSize(file);
+    if (size > kFirmwareBufferSize) return FirmwareRefusal{"Firmware file error.", "File to long."};
+    if (size == 0) return FirmwareRefusal{"Firmware file error.", "File is empty."};
+    bytes.assign(size, 0);
+    // A file whose content is shorter than its size (it shrank, or a special file) would
+    // otherwise be sent with zeros in place of the missing bytes.
+    if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(bytes.data(), 1, size, file) != size) {
+        return FirmwareRefusal{"File read error.", "File read error"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
-                                                ports::StatusLog& log,
+LoadedFirmware LoadFirmware(const std::string& path) {
+    LoadedFirmware loaded;
+    std::FILE* file = OpenRegularFile(path);
+    if (file == nullptr) {
+        loaded.refusal = FirmwareRefusal{"File open error.", "File open error"};
+        return loaded;
+    }
+    loaded.refusal = ReadOpenFile(file, loaded.bytes);
+    std::fclose(file);
+    if (loaded.refusal) {
+        loaded.bytes.clear();
+        return loaded;
+    }
+    // A backup sent as firmware would leave the Zeptu without working firmware, and would send
+    // the passwords it holds.
+    const std::string_view content(reinterpret_cast<const char*>(loaded.bytes.data()),
+                                   loaded.bytes.size());
+    const config::ConfigurationKind kind = config::RecogniseConfiguration(content);
+    if (kind == config::ConfigurationKind::None) return loaded;
+    std::fill(loaded.bytes.begin(), loaded.bytes.end(), std::uint8_t{0});  // the passwords
+    loaded.bytes.clear();
+    loaded.refusal = FirmwareRefusal{
+        std::string("This file is a Zeptu configuration") +
+            (kind == config::ConfigurationKind::Json ? " (JSON)" : " image") +
+            ", not firmware; nothing was sent.\nTo put it on the Zeptu, open it with File > "
+            "Open configuration and choose Configuration > Write to device.",
+        kNotFirmwareCaption};
+    return loaded;
+}
+
+UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link,
+                                                const ChooseFile& chooseFile, ports::StatusLog& log,
                                                 ports::ProgressIndicator& progress,
                                                 const std::atomic<bool>* stop) {
     using Kind = UpgradeOutcome::Kind;
-    const std::optional<std::string> path = dialogs.OpenFileDialog();
+    const std::optional<std::string> path = chooseFile ? chooseFile() : std::nullopt;
     if (!path) {
-        return {Kind::Cancelled};
+        return {Kind::Cancelled, 0, 0, std::nullopt};
     }
-    m_firmwareFile = OpenRegularFile(*path);
-    if (m_firmwareFile == nullptr) {
-        dialogs.InformationBox("File open error.", "File open error");
-        return {Kind::Refused};
+    LoadedFirmware loaded = LoadFirmware(*path);
+    if (!loaded) {
+        return {Kind::Refused, 0, 0, std::move(loaded.refusal)};
     }
-    const bool accepted = ReadFirmwareFile(dialogs);
-    std::fclose(m_firmwareFile);
-    m_firmwareFile = nullptr;
-    if (!accepted) {
-        return {Kind::Refused};
-    }
+    m_firmwareSize = static_cast<std::uint32_t>(loaded.bytes.size());
+    // The last page is sent whole: bytes beyond the end of this file must not carry what an
+    // earlier, longer file left in the buffer.
+    m_firmwareBuffer.fill(0);
+    std::copy(loaded.bytes.begin(), loaded.bytes.end(), m_firmwareBuffer.begin());
 
     const device::Pages pages(m_firmwareSize);
     m_firmwarePageCount = pages.Count();
@@ -90,43 +134,7 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link, ports:
             return device::SendFirmwarePage(link, pages.Get(m_firmwareBuffer, page),
                                             static_cast<std::uint16_t>(page));
         });
-    return {Kind::Sent, pagesDone, m_firmwarePageCount};
-}
-
-bool FirmwareUpgrade::ReadFirmwareFile(ports::Dialogs& dialogs) {
-    m_firmwareSize = FileSize(m_firmwareFile);
-    if (m_firmwareSize > kFirmwareBufferSize) {
-        dialogs.InformationBox("Firmware file error.", "File to long.");
-        return false;
-    }
-    if (m_firmwareSize == 0) {
-        dialogs.InformationBox("Firmware file error.", "File is empty.");
-        return false;
-    }
-    // The last page is sent whole: bytes beyond the end of this file must not carry what an
-    // earlier, longer file left in the buffer.
-    m_firmwareBuffer.fill(0);
-    // A file whose content is shorter than its size (it shrank, or a special file) would
-    // otherwise be sent with zeros in place of the missing bytes.
-    if (std::fseek(m_firmwareFile, 0, SEEK_SET) != 0 ||
-        std::fread(m_firmwareBuffer.data(), 1, m_firmwareSize, m_firmwareFile) != m_firmwareSize) {
-        dialogs.InformationBox("File read error.", "File read error");
-        return false;
-    }
-    // A backup sent as firmware would leave the Zeptu without working firmware, and would send
-    // the passwords it holds.
-    const std::string_view content(reinterpret_cast<const char*>(m_firmwareBuffer.data()),
-                                   m_firmwareSize);
-    const config::ConfigurationKind kind = config::RecogniseConfiguration(content);
-    if (kind == config::ConfigurationKind::None) return true;
-    m_firmwareBuffer.fill(0);  // it holds the configuration's passwords
-    dialogs.InformationBox(
-        std::string("This file is a Zeptu configuration") +
-            (kind == config::ConfigurationKind::Json ? " (JSON)" : " image") +
-            ", not firmware; nothing was sent.\nTo put it on the Zeptu, open it with File > "
-            "Open configuration and choose Configuration > Write to device.",
-        kNotFirmwareCaption);
-    return false;
+    return {Kind::Sent, pagesDone, m_firmwarePageCount, std::nullopt};
 }
 
 }  // namespace firmware

@@ -1,13 +1,15 @@
-// Firmware upgrade: choose a file, check its size, send it to the device in 32-byte pages.
+// Firmware upgrade: load and check the file (no device), then send it in 32-byte pages.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "device/Connection.h"
-#include "ports/Dialogs.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -18,44 +20,70 @@ inline constexpr std::uint32_t kFirmwareBufferSize = 54272;  // 1696 pages of 32
 // The caption of the box that refuses a configuration file chosen as firmware.
 inline constexpr const char* kNotFirmwareCaption = "Not a firmware file";
 
+// Why a firmware file was refused: the text and caption of the information box the window
+// shows.
+struct FirmwareRefusal {
+    std::string text;
+    std::string caption;
+
+    bool operator==(const FirmwareRefusal&) const = default;
+};
+
+// A firmware file read whole, or why it was refused.
+struct LoadedFirmware {
+    std::vector<std::uint8_t> bytes;  // 1..kFirmwareBufferSize bytes when accepted
+    std::optional<FirmwareRefusal> refusal;
+
+    explicit operator bool() const { return !refusal.has_value(); }
+};
+
+// Reads the firmware file at `path` (UTF-8) and checks it; touches no device. Refusals, first
+// match wins:
+//  - not a regular file (a FIFO, device, directory or socket; refused before it is opened, so
+//    this never waits for a writer) or cannot be opened (mode "rb"): "File open error." with
+//    caption "File open error";
+//  - size above kFirmwareBufferSize, or not determinable: "Firmware file error." with caption
+//    "File to long.";
+//  - size 0: "Firmware file error." with caption "File is empty.";
+//  - a read that delivers fewer bytes than the size: "File read error." with caption
+//    "File read error";
+//  - one of this program's configuration files (JSON or image), a mistake rather than
+//    firmware: caption kNotFirmwareCaption, a text saying what it is and how to load it instead
+//    (its bytes, which hold passwords, are wiped).
+// The file is closed again before this returns.
+LoadedFirmware LoadFirmware(const std::string& path);
+
+// Asks the user for the firmware file: its path (UTF-8), or nothing when cancelled.
+using ChooseFile = std::function<std::optional<std::string>()>;
+
 // How an upgrade ended.
 struct UpgradeOutcome {
     enum class Kind {
-        Cancelled,  // the dialog was cancelled
-        Refused,    // the file was refused with a box; nothing was sent
+        Cancelled,  // no file was chosen
+        Refused,    // the file was refused (`refusal`); nothing was sent
         Sent,       // the transfer ran: pagesDone == pageCount when every page went through
     };
     Kind kind = Kind::Cancelled;
     std::uint32_t pagesDone = 0;
     std::uint32_t pageCount = 0;
+    std::optional<FirmwareRefusal> refusal;
 };
 
 class FirmwareUpgrade {
   public:
-    // Shows the open-file dialog, reads the chosen file into FirmwareBuffer and sends it with
-    // SendFirmwarePage, one log line per page. Expects `link` to be open.
-    //  - Dialog cancelled: returns; nothing shown, logged or changed.
-    //  - File is not a regular file (a FIFO, device, directory or socket; refused before it is
-    //    opened, so this never waits for a writer) or cannot be opened (mode "rb"): information
-    //    box "File open error." with caption "File open error"; nothing logged.
-    //  - Size above kFirmwareBufferSize, or not determinable: information box
-    //    "Firmware file error." with caption "File to long."; nothing sent.
-    //  - Size 0: information box "Firmware file error." with caption "File is empty."; nothing
-    //    sent or logged.
-    //  - FirmwareBuffer is cleared, then the file is read into it from its first byte; a read
-    //    that delivers fewer than FirmwareSize bytes shows the information box
-    //    "File read error." with caption "File read error" and nothing is sent.
-    //  - A file that is one of this program's configuration files (JSON or image) is a
-    //    mistake, not firmware: an information box with caption kNotFirmwareCaption says what
-    //    it is and how to load it instead; nothing is sent.
-    //  - Otherwise sends FirmwarePageCount = ceil(FirmwareSize / 32) pages, page p carrying
-    //    buffer bytes 32p..32p+31 (zeros beyond the end of the file), with the page lines
+    // Asks for the file (`chooseFile`), loads it (LoadFirmware) into FirmwareBuffer and sends it
+    // with SendFirmwarePage, one log line per page. Expects `link` to be open.
+    //  - No file chosen: returns Cancelled; nothing logged or changed.
+    //  - A refused file: returns Refused with LoadFirmware's refusal; nothing sent or logged.
+    //  - Otherwise FirmwareBuffer is cleared and takes the file from its first byte, and
+    //    FirmwarePageCount = ceil(FirmwareSize / 32) pages are sent, page p carrying buffer
+    //    bytes 32p..32p+31 (zeros beyond the end of the file), with the page lines
     //    "Page written: p+1/count", "Page write error: p+1/count" (stops there) and
     //    "Firmware upgrade success" after the last page; the progress indicator as in
     //    device::RunPagedTransfer.
     // The file is closed before any page is sent. When `stop` is set, the upgrade ends before
     // the next page, without a line.
-    UpgradeOutcome UpgradeFirmware(device::Connection& link, ports::Dialogs& dialogs,
+    UpgradeOutcome UpgradeFirmware(device::Connection& link, const ChooseFile& chooseFile,
                                    ports::StatusLog& log, ports::ProgressIndicator& progress,
                                    const std::atomic<bool>* stop = nullptr);
 
@@ -65,15 +93,10 @@ class FirmwareUpgrade {
     const std::array<std::uint8_t, kFirmwareBufferSize>& FirmwareBuffer() const {
         return m_firmwareBuffer;
     }
-    // True while UpgradeFirmware holds the file open (never between calls).
-    bool FirmwareFileOpen() const { return m_firmwareFile != nullptr; }
+    // Whether an upgrade holds the file open: never, as LoadFirmware closes it before returning.
+    bool FirmwareFileOpen() const { return false; }
 
   private:
-    // Sizes and reads the open FirmwareFile into FirmwareBuffer; shows the box of the first
-    // problem and returns false when the file is refused. Leaves the file open.
-    bool ReadFirmwareFile(ports::Dialogs& dialogs);
-
-    std::FILE* m_firmwareFile = nullptr;
     std::uint32_t m_firmwareSize = 0;
     std::uint32_t m_firmwarePageCount = 0;
     std::array<std::uint8_t, kFirmwareBufferSize> m_firmwareBuffer{};

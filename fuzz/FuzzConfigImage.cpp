@@ -49,7 +49,7 @@ void ShowAndPackAgain(const config::ConfigImage& image) {
     zeptufuzz::RecordingDialogs dialogs;
     bool built = false;
     try {
-        built = config::BuildConfigImage(shown, *packed, clock, dialogs);
+        built = zeptufuzz::BuildShowingBoxes(shown, *packed, clock, dialogs);
     } catch (const config::EConvertError& error) {
         throw zeptufuzz::Broken(std::string("a shown field does not convert: ") + error.what());
     }

@@ -27,7 +27,7 @@ int FuzzConfigJson(const std::uint8_t* data, std::size_t size) {
     const config::FormFields& fields = loaded.value->fields;
     config::ConfigImage image{};
     zeptufuzz::RecordingDialogs dialogs;
-    Require(config::BuildConfigImage(fields, image, clock, dialogs),
+    Require(zeptufuzz::BuildShowingBoxes(fields, image, clock, dialogs),
             "a file was taken whose fields the window refuses");
 
     const auto again = config::ReadConfigurationJson(config::WriteConfigurationJson(fields), clock);

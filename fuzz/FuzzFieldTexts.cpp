@@ -111,7 +111,7 @@ int FuzzFieldTexts(const std::uint8_t* data, std::size_t size) {
     zeptufuzz::RecordingDialogs dialogs;
     bool built = false;
     try {
-        built = config::BuildConfigImage(given, *image, clock, dialogs);
+        built = zeptufuzz::BuildShowingBoxes(given, *image, clock, dialogs);
     } catch (const config::EConvertError&) {
         Require(dialogs.boxes.empty(), "a conversion error after a box");
         return 0;

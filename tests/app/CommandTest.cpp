@@ -39,6 +39,7 @@
 #include "emulator/EmulatedBus.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/RecordingStatusLog.h"
+#include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -103,7 +104,7 @@ class CommandTest : public ::testing::Test {
         for (const auto& [number, text] : texts) fields.Edit(number) = text;
         config::ConfigImage image{};
         testsupport::RecordingDialogs quiet;
-        EXPECT_TRUE(config::BuildConfigImage(fields, image, clock, quiet));
+        EXPECT_TRUE(testsupport::BuildShowingBoxes(fields, image, clock, quiet));
         image[kWuSendRateOffset] = 255;
         StoreChecksum(image);
         return image;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/Commands.h"
+#include "commands/ConfigurationFiles.h"
 #include "config/ConfigBuilder.h"
 #include "config/ConfigView.h"
 #include "config/WindowDefaults.h"
@@ -17,6 +18,7 @@
 #include "tests/support/EmulatedZeptu.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/ShownResults.h"
 #include "tests/support/TransferJournal.h"
 
 namespace commandstest {
@@ -79,8 +81,48 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
         ASSERT_TRUE(emulator::EmulatedBus::Available()) << "run under umockdev-wrapper";
     }
 
-    commands::CommandContext Context() {
-        return {backend, clock, journal, journal, dialogs, devicePath};
+    commands::CommandContext Context() { return {backend, clock, journal, journal, devicePath}; }
+
+    // The commands, their results shown in `dialogs` as the window shows them (the file dialog
+    // of `dialogs` chooses the firmware).
+    commands::WriteResult Write(const commands::CommandContext& context,
+                                const config::FormFields& fields) {
+        commands::WriteResult result = commands::WriteConfiguration(context, fields);
+        if (result.refusal) testsupport::ShowRefusal(*result.refusal, dialogs);
+        return result;
+    }
+    commands::ReadResult Read(const commands::CommandContext& context,
+                              const config::FormFields& current, const commands::ShowFields& show) {
+        commands::ReadResult result = commands::ReadConfiguration(context, current, show);
+        if (result.version) dialogs.PlainBox(device::FormatFirmwareVersion(*result.version));
+        return result;
+    }
+    commands::UpgradeResult Upgrade(const commands::CommandContext& context) {
+        commands::UpgradeResult result =
+            commands::UpgradeFirmware(context, testsupport::ChooserOf(dialogs));
+        if (result.refusal) testsupport::ShowRefusal(*result.refusal, dialogs);
+        return result;
+    }
+    commands::VersionResult Version(const commands::CommandContext& context) {
+        commands::VersionResult result = commands::QueryVersion(context);
+        if (result.version) dialogs.PlainBox(device::FormatFirmwareVersion(*result.version));
+        return result;
+    }
+    std::optional<config::FormFields> Open(const std::string& path,
+                                           const config::FormFields& current,
+                                           const config::Clock& clockUsed, ports::Dialogs& shown,
+                                           ports::StatusLog& log) {
+        commands::OpenedConfiguration opened =
+            commands::OpenConfigurationFile(path, current, clockUsed, log);
+        if (opened.refusal) testsupport::ShowRefusal(*opened.refusal, shown);
+        return opened.fields;
+    }
+    bool Save(const std::string& path, const config::FormFields& fields,
+              const config::Clock& clockUsed, ports::Dialogs& shown, ports::StatusLog& log) {
+        const commands::SavedConfiguration saved =
+            commands::SaveConfigurationFile(path, fields, clockUsed, log);
+        if (saved.refusal) testsupport::ShowRefusal(*saved.refusal, shown);
+        return static_cast<bool>(saved);
     }
 
     // Shows fields as the window would, noting the moment in the journal.
@@ -108,7 +150,7 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
         for (const auto& [number, text] : texts) fields.Edit(number) = text;
         config::ConfigImage image{};
         testsupport::RecordingDialogs quiet;
-        EXPECT_TRUE(config::BuildConfigImage(fields, image, clock, quiet));
+        EXPECT_TRUE(testsupport::BuildShowingBoxes(fields, image, clock, quiet));
         image[78] = 255;  // WuSendRate
         config::SealChecksum(image);
         return image;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "tests/commands/CommandsFixture.h"
+#include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
 
 namespace commandstest {
@@ -34,7 +35,7 @@ TEST_F(CommandsTest, WriteWithAFieldOutOfRangeShowsItsMessageAndLooksForNoDevice
     config::FormFields fields = Defaults();
     fields.Edit(1) = "256";
 
-    const commands::WriteResult result = commands::WriteConfiguration(Context(), fields);
+    const commands::WriteResult result = Write(Context(), fields);
 
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(
@@ -56,7 +57,7 @@ TEST_F(CommandsTest, WriteOfATextThatIsNoNumberEndsInTheStandardErrorDisplay) {
         dialogs.record.boxes.clear();
         config::FormFields fields = Defaults();
         fields.Edit(44) = text;
-        EXPECT_EQ(commands::WriteConfiguration(Context(), fields).outcome, Outcome::Refused);
+        EXPECT_EQ(Write(Context(), fields).outcome, Outcome::Refused);
         EXPECT_EQ(dialogs.record.boxes, (std::vector<Box>{{Box::Kind::Error, shownText, ""}}));
     }
     EXPECT_TRUE(journal.lines.empty());
@@ -68,9 +69,9 @@ TEST_F(CommandsTest, WriteSendsThe64PagesOfTheImagePackedFromTheFields) {
     config::FormFields fields = Defaults();
     fields.Edit(18) = "KXYZ1";
     config::ConfigImage expected{};
-    ASSERT_TRUE(config::BuildConfigImage(fields, expected, clock, dialogs.record));
+    ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, expected, clock, dialogs.record));
 
-    const commands::WriteResult result = commands::WriteConfiguration(Context(), fields);
+    const commands::WriteResult result = Write(Context(), fields);
 
     EXPECT_EQ(result.outcome, Outcome::Success);
     EXPECT_EQ(result.pagesDone, 64u);
@@ -90,7 +91,7 @@ TEST_F(CommandsTest, ReadShowsTheStoredValuesBeforeItsVerdictThenTheFirmwareVers
     current.checkBox1 = false;
     current.Edit(13) = "2020";
 
-    const commands::ReadResult result = commands::ReadConfiguration(Context(), current, Show());
+    const commands::ReadResult result = Read(Context(), current, Show());
 
     const Lines lines =
         Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kReadSuccess, kFound}});
@@ -122,7 +123,7 @@ TEST_F(CommandsTest, ReadWithAChecksumMismatchShowsNothingButStillAsksForTheVers
     image[100] ^= 1;
     model.SetEeprom(image);
 
-    const commands::ReadResult result = commands::ReadConfiguration(Context(), Defaults(), Show());
+    const commands::ReadResult result = Read(Context(), Defaults(), Show());
 
     EXPECT_EQ(journal.lines,
               Concat({{kFound}, PageLines("Page read: ", 1, 64, 64), {kChecksumError, kFound}}));
@@ -151,7 +152,7 @@ TEST_P(ReadFailureTest, ShowsTheImageOnlyWhenEveryPageCarryingFieldsArrived) {
     model.AddFault(device::kCmdEepromRead, static_cast<std::uint16_t>(row.failingPage - 1),
                    emulator::Fault::BadPageSum);
 
-    const commands::ReadResult result = commands::ReadConfiguration(Context(), Defaults(), Show());
+    const commands::ReadResult result = Read(Context(), Defaults(), Show());
 
     EXPECT_EQ(journal.lines, Concat({{kFound},
                                      PageLines("Page read: ", 1, row.failingPage - 1, 64),
@@ -179,7 +180,7 @@ TEST_F(CommandsTest, ReadWhoseVersionQueryFailsShowsNoBox) {
     model.SetEeprom(StoredConfiguration());
     model.AddFault(device::kCmdFirmwareVersion, 0, emulator::Fault::WrongEcho);
 
-    const commands::ReadResult result = commands::ReadConfiguration(Context(), Defaults(), Show());
+    const commands::ReadResult result = Read(Context(), Defaults(), Show());
 
     EXPECT_EQ(journal.lines.back(), kFound);
     EXPECT_TRUE(dialogs.record.boxes.empty());
@@ -191,7 +192,7 @@ TEST_F(CommandsTest, ReadWhoseVersionQueryFailsShowsNoBox) {
 
 TEST_F(CommandFiles, UpgradeWithTheDialogCancelledLogsOnlyTheFoundLine) {
     Plug();
-    const commands::UpgradeResult result = commands::UpgradeFirmware(Context());
+    const commands::UpgradeResult result = Upgrade(Context());
     EXPECT_EQ(result.outcome, Outcome::Cancelled);
     EXPECT_EQ(dialogs.record.fileDialogsShown, 1);
     EXPECT_EQ(journal.lines, Lines{kFound});
@@ -208,7 +209,7 @@ TEST_F(CommandFiles, UpgradeRefusesAFileItCannotOpenOrThatIsTooLong) {
     for (const auto& [path, box] : rows) {
         dialogs.record.boxes.clear();
         dialogs.record.chosenFile = path;
-        EXPECT_EQ(commands::UpgradeFirmware(Context()).outcome, Outcome::Refused);
+        EXPECT_EQ(Upgrade(Context()).outcome, Outcome::Refused);
         EXPECT_EQ(dialogs.record.boxes, std::vector<Box>{box}) << path;
     }
     EXPECT_EQ(journal.lines, (Lines{kFound, kFound}));
@@ -219,7 +220,7 @@ TEST_F(CommandFiles, UpgradeSendsEveryPageAndSaysHowManyWentThrough) {
     Plug();
     dialogs.record.chosenFile = WriteFile("three-pages.bin", 70);
 
-    const commands::UpgradeResult result = commands::UpgradeFirmware(Context());
+    const commands::UpgradeResult result = Upgrade(Context());
 
     EXPECT_EQ(result.outcome, Outcome::Success);
     EXPECT_EQ(result.pagesDone, 3u);
@@ -242,7 +243,7 @@ Outcome RunCommand(Command command, const commands::CommandContext& context,
         case Command::Read:
             return commands::ReadConfiguration(context, fields, {}).outcome;
         case Command::Upgrade:
-            return commands::UpgradeFirmware(context).outcome;
+            return commands::UpgradeFirmware(context, {}).outcome;
         case Command::Verify:
             return commands::VerifyConfiguration(context, config::ConfigImage{}).outcome;
         case Command::Version:
@@ -294,13 +295,13 @@ TEST_F(CommandsTest, AChosenDevicePathTakesThatZeptuAndNoOther) {
     second.SetVersion(250);
     devicePath = bus.AddDevice(second);
 
-    const commands::VersionResult result = commands::QueryVersion(Context());
+    const commands::VersionResult result = Version(Context());
 
     EXPECT_EQ(result.version, 250u);
     EXPECT_TRUE(model.Requests().empty());
 
     devicePath = "/dev/hidraw9";
-    EXPECT_EQ(commands::QueryVersion(Context()).outcome, Outcome::NoDevice);
+    EXPECT_EQ(Version(Context()).outcome, Outcome::NoDevice);
     EXPECT_EQ(journal.lines.back(), kNotFound);
 }
 

@@ -7,6 +7,7 @@
 #include "commands/ConfigurationFiles.h"
 #include "config/FileAccess.h"
 #include "tests/commands/CommandsFixture.h"
+#include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
 
 namespace commandstest {
@@ -34,10 +35,10 @@ class ConfigurationFilesTest : public CommandsTest {
 TEST_F(ConfigurationFilesTest, ASavedFileOpensToTheFieldsAsTheyWere) {
     const config::FormFields typed = Typed();
     const std::string path = files.Path("station.json");
-    ASSERT_TRUE(commands::SaveConfigurationFile(path, typed, clock, dialogs, journal));
+    ASSERT_TRUE(Save(path, typed, clock, dialogs, journal));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    const auto opened = commands::OpenConfigurationFile(path, Defaults(), clock, dialogs, journal);
+    const auto opened = Open(path, Defaults(), clock, dialogs, journal);
 
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(*opened, typed);
@@ -52,7 +53,7 @@ TEST_F(ConfigurationFilesTest, AFileWithoutDateAndTimeLeavesThemAsTheyStand) {
         R"({"format": "zeptu-configuration", "version": 1, "aprsIs": {"username": "N0CALL"}})");
     const config::FormFields current = Typed();
 
-    const auto opened = commands::OpenConfigurationFile(path, current, clock, dialogs, journal);
+    const auto opened = Open(path, current, clock, dialogs, journal);
 
     ASSERT_TRUE(opened.has_value());
     config::FormFields expected = Defaults();
@@ -65,13 +66,13 @@ TEST_F(ConfigurationFilesTest, AFileWithoutDateAndTimeLeavesThemAsTheyStand) {
 TEST_F(ConfigurationFilesTest, AnImageSavesPackedAndOpensAsAReadShowsIt) {
     const config::FormFields typed = Typed();
     const std::string path = files.Path("station.bin");
-    ASSERT_TRUE(commands::SaveConfigurationFile(path, typed, clock, dialogs, journal));
+    ASSERT_TRUE(Save(path, typed, clock, dialogs, journal));
     const auto image = config::ReadSmallFile(path, 4096);
     ASSERT_TRUE(image);
     EXPECT_EQ(image.value->size(), 2048u);
 
     const config::FormFields current = Defaults();
-    const auto opened = commands::OpenConfigurationFile(path, current, clock, dialogs, journal);
+    const auto opened = Open(path, current, clock, dialogs, journal);
 
     ASSERT_TRUE(opened.has_value());
     config::ConfigImage packed{};
@@ -86,7 +87,7 @@ TEST_F(ConfigurationFilesTest, FieldsTheWindowRefusesAreNotSaved) {
     fields.Edit(45) = "61";
     const std::string path = files.Path("bad.json");
 
-    EXPECT_FALSE(commands::SaveConfigurationFile(path, fields, clock, dialogs, journal));
+    EXPECT_FALSE(Save(path, fields, clock, dialogs, journal));
 
     EXPECT_EQ(
         dialogs.record.boxes,
@@ -106,8 +107,7 @@ TEST_F(ConfigurationFilesTest, AFileThatFailsACheckChangesNothingAndSaysWhyOnce)
     for (const auto& [name, content] : badFiles) {
         dialogs.record.boxes.clear();
         const std::string path = files.Write(name, content);
-        EXPECT_FALSE(commands::OpenConfigurationFile(path, Typed(), clock, dialogs, journal))
-            << name;
+        EXPECT_FALSE(Open(path, Typed(), clock, dialogs, journal)) << name;
         ASSERT_EQ(dialogs.record.boxes.size(), 1u) << name;
         EXPECT_EQ(dialogs.record.boxes[0].caption, "Open configuration");
         EXPECT_EQ(dialogs.record.boxes[0].text.rfind(path + ": ", 0), 0u)
@@ -121,20 +121,19 @@ TEST_F(ConfigurationFilesTest, ASavedConfigurationGoesToTheDeviceAndComesBack) {
     Plug();
     const config::FormFields saved = Typed();
     const std::string path = files.Path("station.json");
-    ASSERT_TRUE(commands::SaveConfigurationFile(path, saved, clock, dialogs, journal));
+    ASSERT_TRUE(Save(path, saved, clock, dialogs, journal));
 
     config::FormFields changed = saved;
     changed.Edit(18) = "OTHER";
     changed.Edit(19) = "other";
-    const auto opened = commands::OpenConfigurationFile(path, changed, clock, dialogs, journal);
+    const auto opened = Open(path, changed, clock, dialogs, journal);
     ASSERT_TRUE(opened.has_value());
-    ASSERT_EQ(commands::WriteConfiguration(Context(), *opened).outcome, commands::Outcome::Success);
+    ASSERT_EQ(Write(Context(), *opened).outcome, commands::Outcome::Success);
 
-    const commands::ReadResult read =
-        commands::ReadConfiguration(Context(), Defaults(), commands::ShowFields{});
+    const commands::ReadResult read = Read(Context(), Defaults(), commands::ShowFields{});
     // The device holds the very image the saved fields pack to, and a read shows them.
     config::ConfigImage expected{};
-    ASSERT_TRUE(config::BuildConfigImage(saved, expected, clock, dialogs.record));
+    ASSERT_TRUE(testsupport::BuildShowingBoxes(saved, expected, clock, dialogs.record));
     EXPECT_EQ(read.image, expected);
     ASSERT_TRUE(read.fields.has_value());
     EXPECT_EQ(*read.fields, Shown(expected, Defaults()));

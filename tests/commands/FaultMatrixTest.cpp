@@ -55,12 +55,12 @@ class FaultMatrixTest : public CommandsTest, public ::testing::WithParamInterfac
     Outcome RunCommand(Command command) {
         switch (command) {
             case Command::Write:
-                return commands::WriteConfiguration(Context(), Defaults()).outcome;
+                return Write(Context(), Defaults()).outcome;
             case Command::Read:
-                return commands::ReadConfiguration(Context(), Defaults(), Show()).outcome;
+                return Read(Context(), Defaults(), Show()).outcome;
             case Command::Upgrade:
                 dialogs.record.chosenFile = FirmwareFile();
-                return commands::UpgradeFirmware(Context()).outcome;
+                return Upgrade(Context()).outcome;
         }
         return Outcome::Success;
     }

@@ -15,6 +15,7 @@
 #include "tests/config/DefaultFormFields.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/ShownResults.h"
 
 namespace config {
 namespace {
@@ -45,7 +46,7 @@ Bytes Slice(const ConfigImage& image, std::size_t offset, std::size_t count) {
 
 class BuildTest : public ::testing::Test {
   protected:
-    bool Build() { return BuildConfigImage(fields, image, clock, dialogs); }
+    bool Build() { return testsupport::BuildShowingBoxes(fields, image, clock, dialogs); }
     void Set(const EditTexts& edits) {
         for (const auto& [number, text] : edits) fields.Edit(number) = text;
     }
@@ -108,7 +109,7 @@ TEST_F(BuildTest, DateTimeAndStampComeFromOneClockReading) {
         mutable std::int64_t m_reads = 0;
     } ticking;
 
-    ASSERT_TRUE(BuildConfigImage(fields, image, ticking, dialogs));
+    ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, image, ticking, dialogs));
     EXPECT_EQ(Slice(image, 18, 6), (Bytes{220, 7, 3, 1, 0, 30}));
     EXPECT_EQ(ReadLittleEndian(image, 2, 2), ConfigStampFor(kMarch2012));
 }

@@ -14,6 +14,7 @@
 #include "config/WindowDefaults.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/ShownResults.h"
 
 namespace config {
 namespace {
@@ -37,7 +38,7 @@ class ConfigFileTest : public ::testing::Test {
     ConfigImage Pack(const FormFields& fields) {
         ConfigImage image{};
         testsupport::RecordingDialogs dialogs;
-        EXPECT_TRUE(BuildConfigImage(fields, image, clock, dialogs))
+        EXPECT_TRUE(testsupport::BuildShowingBoxes(fields, image, clock, dialogs))
             << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
         return image;
     }

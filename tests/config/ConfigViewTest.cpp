@@ -9,6 +9,7 @@
 #include "tests/config/DefaultFormFields.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/ShownResults.h"
 
 namespace config {
 namespace {
@@ -165,7 +166,7 @@ TEST(PackUnpack, NonDefaultValuesComeBackExceptDateAndTime) {
     ConfigImage image{};
     testsupport::FixedClock clock(testsupport::kMarch2012);
     testsupport::RecordingDialogs dialogs;
-    ASSERT_TRUE(BuildConfigImage(written, image, clock, dialogs));
+    ASSERT_TRUE(testsupport::BuildShowingBoxes(written, image, clock, dialogs));
 
     FormFields shown = DefaultFormFields();  // date/time boxes show 2012-03-01 00:30
     shown.checkBox1 = true;
@@ -190,13 +191,13 @@ TEST(PackUnpack, ShownImagePacksToTheSameFields) {
     ConfigImage first{};
     testsupport::FixedClock clock(testsupport::kMarch2012);
     testsupport::RecordingDialogs dialogs;
-    ASSERT_TRUE(BuildConfigImage(fields, first, clock, dialogs));
+    ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, first, clock, dialogs));
     ASSERT_TRUE(ShowConfigImage(first, fields));
     EXPECT_EQ(fields.Edit(1), "7");
     EXPECT_EQ(fields.Edit(2), "31");
 
     ConfigImage second{};
-    ASSERT_TRUE(BuildConfigImage(fields, second, clock, dialogs));
+    ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, second, clock, dialogs));
     EXPECT_EQ(second, first);
 }
 

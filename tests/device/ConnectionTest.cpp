@@ -11,6 +11,7 @@
 #include "device/ReportExchange.h"
 #include "tests/device/CountingBackend.h"
 #include "tests/device/DeviceTestBed.h"
+#include "tests/support/ShownResults.h"
 
 namespace devicetest {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(DeviceTestBed, OpensTheFirstOfTwoZeptusInEnumerationOrder) {
 
     ASSERT_TRUE(link.OpenDevice());
     EXPECT_THAT(log.lines, ElementsAre(kFound));
-    ASSERT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    ASSERT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
     EXPECT_EQ(first.Requests().size(), 1u);
     EXPECT_THAT(second.Requests(), IsEmpty());
     EXPECT_THAT(models.front()->Requests(), IsEmpty());
@@ -136,7 +137,7 @@ TEST_F(DeviceTestBed, CloseDeviceIsHarmlessWhenRepeatedOrWhenNothingIsOpen) {
 
     // The device is still usable afterwards.
     ASSERT_TRUE(link.OpenDevice());
-    EXPECT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
 }
 
 TEST_F(DeviceTestBed, RefusedOpenIsReportedWithTheReasonAndLeavesNothingOpen) {

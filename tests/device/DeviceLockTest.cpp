@@ -7,6 +7,7 @@
 #include "device/DeviceLock.h"
 #include "device/ReportExchange.h"
 #include "tests/device/DeviceTestBed.h"
+#include "tests/support/ShownResults.h"
 
 namespace devicetest {
 namespace {
@@ -41,13 +42,13 @@ TEST_F(DeviceTestBed, ASecondSessionIsRefusedUntilTheFirstHasClosed) {
     EXPECT_EQ(ClaimInAnotherProcess("/dev/hidraw0"), device::DeviceLock::Claim::InUse);
 
     // The first session is undisturbed by the refused ones.
-    EXPECT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
     EXPECT_EQ(zeptu.Requests().size(), 1u);
 
     link.CloseDevice();
     EXPECT_EQ(ClaimInAnotherProcess("/dev/hidraw0"), device::DeviceLock::Claim::Held);
     EXPECT_TRUE(second.OpenDevice());
-    EXPECT_TRUE(device::QueryFirmwareVersion(second, dialogs));
+    EXPECT_TRUE(testsupport::QueryVersionShowingBox(second, dialogs));
 }
 
 // A failed open gives the lock up as well: the next session is not refused.

@@ -8,6 +8,7 @@
 #include "device/Report.h"
 #include "device/ReportExchange.h"
 #include "tests/device/DeviceTestBed.h"
+#include "tests/support/ShownResults.h"
 
 namespace devicetest {
 namespace {
@@ -33,13 +34,13 @@ TEST_F(DeviceTestBed, AFreshOpenDoesNotSeeALateReplyMeantForTheLastOne) {
     zeptu.SetVersion(101);
     zeptu.SetReplyDelay(std::chrono::milliseconds(device::kReplyTimeoutMs + 300));
     ASSERT_TRUE(link.OpenDevice());
-    EXPECT_FALSE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_FALSE(testsupport::QueryVersionShowingBox(link, dialogs));
     link.CloseDevice();
 
     zeptu.SetVersion(202);
     zeptu.SetReplyDelay(std::chrono::milliseconds(600));  // lets the late reply fall due first
     ASSERT_TRUE(link.OpenDevice());
-    EXPECT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Firmware version: 2.02");
 }
@@ -48,7 +49,7 @@ TEST_F(DeviceTestBed, UnpluggedDeviceFailsTheExchangeAndIsNotFoundAgain) {
     AddDevice();
     ASSERT_TRUE(link.OpenDevice());
     bus.RemoveAll();
-    EXPECT_FALSE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_FALSE(testsupport::QueryVersionShowingBox(link, dialogs));
     link.CloseDevice();
     EXPECT_FALSE(link.OpenDevice());
     EXPECT_THAT(log.lines,

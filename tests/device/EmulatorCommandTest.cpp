@@ -20,6 +20,7 @@
 #include "config/WindowDefaults.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ShellCommand.h"
+#include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -190,7 +191,8 @@ TEST_F(EmulatorCommand, StartsWithTheWindowsDefaultConfiguration) {
         const config::SystemClock clock;
         testsupport::RecordingDialogs dialogs;
         config::ConfigImage packed{};
-        ASSERT_TRUE(config::BuildConfigImage(config::DefaultFormFields(0), packed, clock, dialogs));
+        ASSERT_TRUE(
+            testsupport::BuildShowingBoxes(config::DefaultFormFields(0), packed, clock, dialogs));
         config::FormFields expected = config::DefaultFormFields(0);
         ASSERT_TRUE(config::ShowConfigImage(packed, expected));
 

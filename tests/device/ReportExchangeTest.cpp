@@ -13,6 +13,7 @@
 #include "device/ReportExchange.h"
 #include "tests/device/CountingBackend.h"
 #include "tests/device/DeviceTestBed.h"
+#include "tests/support/ShownResults.h"
 
 namespace devicetest {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(ExchangeTest, ReadAndVersionRequestsCarryOnlyCommandAndPage) {
     expected[2] = 63;
     EXPECT_EQ(LastRequest(), expected);
 
-    ASSERT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    ASSERT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
     expected = {};
     expected[1] = 0xFB;
     EXPECT_EQ(LastRequest(), expected);
@@ -139,7 +140,7 @@ class VersionText : public ExchangeTest, public ::testing::WithParamInterface<Ve
 
 TEST_P(VersionText, IsShownInAPlainBox) {
     zeptu->SetVersion(GetParam().hundredths);
-    ASSERT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    ASSERT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
     EXPECT_THAT(dialogs.boxes, ElementsAre(ShownBox{ShownBox::Kind::Plain, GetParam().text, ""}));
     EXPECT_THAT(log.lines, IsEmpty());
 }
@@ -170,7 +171,7 @@ class ReplyFault : public ExchangeTest, public ::testing::WithParamInterface<Fau
             case 0xFC:
                 return device::ReadEepromPage(link, destination, page);
             default:
-                return device::QueryFirmwareVersion(link, dialogs).has_value();
+                return testsupport::QueryVersionShowingBox(link, dialogs).has_value();
         }
     }
 };
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReplyFault, ::testing::ValuesIn(AllFaults()), F
 TEST_F(ExchangeTest, ReplyLaterThanTheLimitFailsTheExchange) {
     zeptu->SetReplyDelay(std::chrono::milliseconds(device::kReplyTimeoutMs + 500));
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_FALSE(testsupport::QueryVersionShowingBox(link, dialogs));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_THAT(dialogs.boxes, IsEmpty());
 }
@@ -260,7 +261,7 @@ TEST_F(DeviceTestBed, ExchangesWhileNotOpenFailWithoutReading) {
     EXPECT_FALSE(device::SendFirmwarePage(closed, Filled(1), 0));
     EXPECT_FALSE(device::WriteEepromPage(closed, Filled(1), 0));
     EXPECT_FALSE(device::ReadEepromPage(closed, destination, 0));
-    EXPECT_FALSE(device::QueryFirmwareVersion(closed, dialogs));
+    EXPECT_FALSE(testsupport::QueryVersionShowingBox(closed, dialogs));
 
     EXPECT_EQ(counting.reads, 0);
     EXPECT_EQ(destination, Filled(0xA5));

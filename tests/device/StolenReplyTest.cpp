@@ -22,6 +22,7 @@
 #include "device/Report.h"
 #include "device/ReportExchange.h"
 #include "tests/device/DeviceTestBed.h"
+#include "tests/support/ShownResults.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(DeviceTestBed, AReadReturnsWithinItsLimitWhenAnotherReaderTookTheReport) 
 
     // The link still works afterwards.
     ::close(thief);
-    EXPECT_TRUE(device::QueryFirmwareVersion(link, dialogs));
+    EXPECT_TRUE(testsupport::QueryVersionShowingBox(link, dialogs));
 }
 
 }  // namespace

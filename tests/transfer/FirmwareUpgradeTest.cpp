@@ -19,15 +19,16 @@
 #include "emulator/DeviceModel.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "tests/support/RecordingDialogs.h"
-#include "tests/transfer/EmulatedZeptu.h"
+#include "tests/support/ShownResults.h"
 #include "tests/support/TransferJournal.h"
+#include "tests/transfer/EmulatedZeptu.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using transfertest::EmulatedZeptuTest;
 using testsupport::ExpectedEvents;
 using testsupport::TransferJournal;
+using transfertest::EmulatedZeptuTest;
 using Bytes = std::vector<std::uint8_t>;
 using testsupport::ShownBox;
 
@@ -80,7 +81,7 @@ class FirmwareUpgradeTest : public EmulatedZeptuTest {
     void Upgrade(const std::string& path) {
         dialogs.chosenFile = path;
         journal = TransferJournal{};
-        upgrade->UpgradeFirmware(link, dialogs, journal, journal);
+        testsupport::UpgradeShowingBoxes(*upgrade, link, dialogs, journal, journal);
     }
 
     // Nothing happened beyond the dialog and one information box with `text` and `caption`.
@@ -168,7 +169,7 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
     journal.max = 42;
 
     dialogs.chosenFile.reset();
-    upgrade->UpgradeFirmware(link, dialogs, journal, journal);
+    testsupport::UpgradeShowingBoxes(*upgrade, link, dialogs, journal, journal);
 
     EXPECT_EQ(dialogs.fileDialogsShown, 2);
     EXPECT_TRUE(journal.events.empty());

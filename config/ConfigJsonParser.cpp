@@ -1,0 +1,184 @@
+// The configuration file's JSON reader.
+#include "config/ConfigJsonParser.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "config/PrintableText.h"
+
+namespace config {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The format nests three levels at most (the file, a group, a withheld password); a document
+// nested deeper is refused as it is read, before it is built.
+constexpr std::size_t kMaxDepth = 8;
+
+// The longest key path a message shows, in characters.
+constexpr std::size_t kMaxPathCharacters = 80;
+
+// "line L, column C" of the byte at `offset` of `text` (both from 1, columns in characters;
+// an offset at the end names the place after the last character).
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    // A byte-order mark is no character of the first line.
+    const std::size_t start = text.starts_with("\xEF\xBB\xBF") && offset >= 3 ? 3 : 0;
+    for (std::size_t i = start; i < offset; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0u) != 0x80u) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// A key from the file as a message shows it: escaped, and bounded.
+std::string KeyText(std::string_view name) {
+    return Excerpt(name);
+}
+
+// Builds the document and remembers where the parser was: the key path at an error, and
+// whether a key repeats within its object.
+class TrackingParser {
+  public:
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    TrackingParser(Json& root, std::string_view text) : m_dom(root, false), m_text(text) {}
+
+    bool null() { return Value() && m_dom.null(); }
+    bool boolean(bool value) { return Value() && m_dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) {
+        return Value() && m_dom.number_integer(value);
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Value() && m_dom.number_unsigned(value);
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return Value() && m_dom.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return Value() && m_dom.string(value); }
+    bool binary(Json::binary_t& value) { return Value() && m_dom.binary(value); }
+    bool start_object(std::size_t count) {
+        if (!Deeper()) return false;
+        m_frames.push_back({});
+        return m_dom.start_object(count);
+    }
+    bool key(Json::string_t& name) {
+        Frame& frame = m_frames.back();
+        frame.key = name;
+        frame.hasKey = true;
+        if (!frame.seen.insert(name).second) {
+            m_error = Path() + ": appears more than once";
+            return false;
+        }
+        return m_dom.key(name);
+    }
+    bool end_object() {
+        m_frames.pop_back();
+        Value();
+        return m_dom.end_object();
+    }
+    bool start_array(std::size_t count) {
+        if (!Deeper()) return false;
+        Frame frame;
+        frame.isArray = true;
+        m_frames.push_back(std::move(frame));
+        return m_dom.start_array(count);
+    }
+    bool end_array() {
+        m_frames.pop_back();
+        Value();
+        return m_dom.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& lastRead,
+                     const nlohmann::detail::exception& error) {
+        std::string what = error.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> the part
+        // after the position.
+        if (const auto colon = what.find(": "); colon != std::string::npos) {
+            what.erase(0, colon + 2);
+        }
+        // The token read last is the file's own text: inside a password's string it is the
+        // password. The message says where, never what.
+        const std::string quoted = "; last read: '" + lastRead + "'";
+        if (const auto at = what.find(quoted); at != std::string::npos) {
+            what.erase(at, quoted.size());
+        } else if (const auto rest = what.find("; last read: "); rest != std::string::npos) {
+            what.erase(rest);
+        }
+        // The position counts the bytes read, the offending one included.
+        m_error = Where() + ": not valid JSON at " +
+                  LineAndColumn(m_text, position > 0 ? position - 1 : 0) + " (" + what + ")";
+        return false;
+    }
+
+    const std::string& Error() const { return m_error; }
+
+  private:
+    struct Frame {
+        bool isArray = false;
+        bool hasKey = false;
+        std::string key;
+        std::size_t index = 0;
+        std::set<std::string> seen;
+    };
+
+    // Whether one more level of nesting is allowed; else the refusal.
+    bool Deeper() {
+        if (m_frames.size() < kMaxDepth) return true;
+        m_error = Where() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+
+    std::string Where() const {
+        const std::string path = Path();
+        return path.empty() ? std::string("configuration file") : path;
+    }
+
+    // A value ended inside the innermost array: the next one has the next index.
+    bool Value() {
+        if (!m_frames.empty() && m_frames.back().isArray) ++m_frames.back().index;
+        return true;
+    }
+
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : m_frames) {
+            if (frame.isArray) {
+                path += "[" + std::to_string(frame.index) + "]";
+            } else if (frame.hasKey) {
+                path += (path.empty() ? "" : ".") + KeyText(frame.key);
+            }
+        }
+        return path.size() > kMaxPathCharacters ? Excerpt(path, kMaxPathCharacters) : path;
+    }
+
+    Dom m_dom;
+    std::string_view m_text;
+    std::vector<Frame> m_frames;
+    std::string m_error;
+};
+
+}  // namespace
+
+std::string ParseConfigurationJson(std::string_view text, Json& root) {
+    // nlohmann's reader takes a NUL byte between values for the end of the text and ignores
+    // what follows, so a NUL anywhere is refused here: a file is taken whole or not at all.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        return "configuration file: a NUL byte at " + LineAndColumn(text, nul) +
+               "; a configuration file is text";
+    }
+    TrackingParser parser(root, text);
+    if (!Json::sax_parse(text.begin(), text.end(), &parser)) return parser.Error();
+    return {};
+}
+
+}  // namespace config
