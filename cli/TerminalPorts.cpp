@@ -9,14 +9,6 @@
 
 namespace cli {
 
-namespace {
-
-bool IsPageLine(std::string_view line) {
-    return line.starts_with("Page written: ") || line.starts_with("Page read: ");
-}
-
-}  // namespace
-
 Terminal::Terminal(std::FILE* stream)
     : m_stream(stream), m_isTerminal(::isatty(::fileno(stream)) == 1) {}
 
@@ -51,9 +43,11 @@ void Terminal::EndBar() {
 
 void TerminalLog::Append(std::string_view line) {
     m_lastLine = line;
-    if (m_verbosity == Verbosity::Quiet) return;
-    if (IsPageLine(line) && m_verbosity != Verbosity::Verbose) return;
-    m_terminal.Line(line);
+    if (m_verbosity != Verbosity::Quiet) m_terminal.Line(line);
+}
+
+void TerminalLog::AppendPageLine(std::string_view line) {
+    if (m_verbosity == Verbosity::Verbose) m_terminal.Line(line);
 }
 
 TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity)

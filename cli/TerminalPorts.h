@@ -39,6 +39,8 @@ class TerminalLog final : public ports::StatusLog {
     TerminalLog(Terminal& terminal, Verbosity verbosity)
         : m_terminal(terminal), m_verbosity(verbosity) {}
     void Append(std::string_view line) override;
+    void AppendPageLine(std::string_view line) override;
+    // The last line other than a page line: in a failed command, the one that says why.
     const std::string& LastLine() const { return m_lastLine; }
 
   private:

@@ -23,7 +23,7 @@ struct PagedTransferTexts {
 // Calls `transferPage(p)` for p = 0, 1, ... pageCount - 1 in order; it returns true when the
 // device acknowledged page p.
 //  - Before the first page: Start(pageCount).
-//  - After an acknowledged page: appends the pageDone line, then Advance().
+//  - After an acknowledged page: appends the pageDone line (AppendPageLine), then Advance().
 //  - At the first page that fails: appends the pageFailed line and returns at once; no later
 //    page is tried and the indicator is told nothing more.
 //  - After the last page: appends allDone (unless empty), then Finish().
@@ -50,7 +50,7 @@ std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts
             log.Append(pageLine(texts.pageFailed, page));
             return page;
         }
-        log.Append(pageLine(texts.pageDone, page));
+        log.AppendPageLine(pageLine(texts.pageDone, page));
         progress.Advance();
     }
     if (!texts.allDone.empty()) {
