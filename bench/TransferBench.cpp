@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "config/ConfigImage.h"
-#include "config/transfer/ConfigTransfer.h"
 #include "device/Connection.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "firmware/FirmwareUpgrade.h"
+#include "transfer/ConfigTransfer.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BM_WriteConfigImage(benchmark::State& state) {
     if (!zeptu.opened) return state.SkipWithError("no emulated Zeptu (run under umockdev-wrapper)");
     config::ConfigImage image{};
     for (auto _ : state) {
-        config::WriteConfigImage(zeptu.link, image, zeptu.log, zeptu.progress);
+        transfer::WriteConfigImage(zeptu.link, image, zeptu.log, zeptu.progress);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(config::kPageCount));
 }
@@ -63,7 +63,7 @@ void BM_ReadConfigImage(benchmark::State& state) {
     config::ConfigImage image{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            config::ReadConfigImage(zeptu.link, image, zeptu.log, zeptu.progress));
+            transfer::ReadConfigImage(zeptu.link, image, zeptu.log, zeptu.progress));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(config::kPageCount));
 }

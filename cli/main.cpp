@@ -37,6 +37,12 @@ Run 'zeptu COMMAND --help' for the options of a command.)";
 const std::map<std::string, cli::FileFormat> kFormats = {{"json", cli::FileFormat::Json},
                                                          {"image", cli::FileFormat::Image}};
 
+// The --format option of a command that takes a configuration file.
+void AddFormatOption(CLI::App& command, cli::FileFormat& format) {
+    command.add_option("--format", format, "json or image (default: by the file's extension)")
+        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,8 +81,7 @@ int main(int argc, char** argv) {
                      "write to FILE (JSON, or a 2048-byte image for .bin) instead of printing "
                      "JSON; - is standard output")
         ->type_name("FILE");
-    read->add_option("--format", readFormat, "json or image (default: by the file's extension)")
-        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+    AddFormatOption(*read, readFormat);
     read->add_flag("--raw", raw,
                    "save what arrived as an image even when the read failed (needs an image "
                    "output)");
@@ -88,8 +93,7 @@ int main(int argc, char** argv) {
     bool noVerify = false;
     write->add_option("FILE", writeFile, "JSON configuration or 2048-byte image (.bin)")
         ->required();
-    write->add_option("--format", writeFormat, "json or image (default: by the file's extension)")
-        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+    AddFormatOption(*write, writeFormat);
     write->add_flag("--no-verify", noVerify, "do not read the configuration back");
 
     CLI::App* upgrade = app.add_subcommand("upgrade", "upload new firmware to the Zeptu");
@@ -103,8 +107,7 @@ int main(int argc, char** argv) {
     std::string showFile;
     cli::FileFormat showFormat = cli::FileFormat::ByExtension;
     show->add_option("FILE", showFile, "JSON configuration or 2048-byte image (.bin)")->required();
-    show->add_option("--format", showFormat, "json or image (default: by the file's extension)")
-        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+    AddFormatOption(*show, showFormat);
 
     CLI::App* pack = app.add_subcommand("pack", "pack a JSON configuration file into an image");
     std::string packFile;

@@ -9,11 +9,11 @@
 #include "commands/PackFields.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigView.h"
-#include "config/transfer/ConfigTransfer.h"
 #include "device/HardwareId.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
 #include "firmware/FirmwareUpgrade.h"
+#include "transfer/ConfigTransfer.h"
 
 namespace commands {
 
@@ -62,8 +62,8 @@ WriteResult WriteConfigurationImage(const CommandContext& context,
                                     const config::ConfigImage& image) {
     DeviceSession session(context);
     if (!session.IsOpen()) return {Outcome::NoDevice, 0, std::nullopt};
-    const std::uint32_t pagesDone = config::WriteConfigImage(session.Link(), image, context.log,
-                                                             context.progress, context.stop);
+    const std::uint32_t pagesDone = transfer::WriteConfigImage(session.Link(), image, context.log,
+                                                               context.progress, context.stop);
     return {StoppableOutcome(context, pagesDone, kImagePages), pagesDone, std::nullopt};
 }
 
@@ -74,7 +74,7 @@ ReadResult ReadConfiguration(const CommandContext& context, const config::FormFi
         DeviceSession session(context);
         if (!session.IsOpen()) return result;
         result.pagesRead =
-            config::ReadConfigImage(session.Link(), result.image, context.log, context.progress);
+            transfer::ReadConfigImage(session.Link(), result.image, context.log, context.progress);
     }
     result.outcome = TransferOutcome(result.pagesRead, kImagePages);
 
@@ -130,7 +130,7 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
         DeviceSession session(context);
         if (!session.IsOpen()) return result;
         result.pagesRead =
-            config::ReadConfigImage(session.Link(), stored, context.log, context.progress);
+            transfer::ReadConfigImage(session.Link(), stored, context.log, context.progress);
     }
     constexpr device::Pages kPages(config::kImageSize);
     for (std::uint32_t page = 0; page < result.pagesRead; ++page) {

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "config/ConfigImage.h"
-#include "config/transfer/ConfigTransfer.h"
 #include "emulator/DeviceModel.h"
-#include "tests/transfer/EmulatedZeptu.h"
 #include "tests/support/TransferJournal.h"
+#include "tests/transfer/OpenedZeptuTest.h"
+#include "transfer/ConfigTransfer.h"
 
 namespace {
 
-using transfertest::EmulatedZeptuTest;
 using testsupport::ExpectedEvents;
 using testsupport::TransferJournal;
+using transfertest::OpenedZeptuTest;
 
 // Every byte differs from its neighbours and every page from the others, so a misplaced,
 // repeated or skipped page shows.
@@ -36,13 +36,13 @@ config::ConfigImage LeadingPages(const config::ConfigImage& source, int pages) {
     return image;
 }
 
-using ConfigTransferTest = EmulatedZeptuTest;
+using ConfigTransferTest = OpenedZeptuTest;
 
 TEST_F(ConfigTransferTest, CompleteWriteLandsImageInEepromAndLogsEveryPage) {
     const config::ConfigImage image = PatternImage();
     TransferJournal journal;
 
-    config::WriteConfigImage(link, image, journal, journal);
+    transfer::WriteConfigImage(link, image, journal, journal);
 
     EXPECT_EQ(model.GetEeprom(), image);
     EXPECT_EQ(Requests(), PageRequests(emulator::kCmdEepromWrite, 64));
@@ -63,7 +63,7 @@ TEST_F(ConfigTransferTest, CompleteReadGivesBackWhatTheEepromHolds) {
     config::ConfigImage image{};
     TransferJournal journal;
 
-    EXPECT_EQ(config::ReadConfigImage(link, image, journal, journal), 64);
+    EXPECT_EQ(transfer::ReadConfigImage(link, image, journal, journal), 64);
 
     EXPECT_EQ(image, stored);
     EXPECT_EQ(Requests(), PageRequests(emulator::kCmdEepromRead, 64));
@@ -87,7 +87,7 @@ void PrintTo(const FailureCase& failure, std::ostream* out) {
     *out << failure.name;
 }
 
-class ConfigTransferFailureTest : public EmulatedZeptuTest,
+class ConfigTransferFailureTest : public OpenedZeptuTest,
                                   public ::testing::WithParamInterface<FailureCase> {};
 
 // The first failed page ends the transfer: its error line is the last line, no later page is
@@ -102,12 +102,12 @@ TEST_P(ConfigTransferFailureTest, StopsAtFirstFailedPage) {
     TransferJournal journal;
 
     if (failure.write) {
-        config::WriteConfigImage(link, pattern, journal, journal);
+        transfer::WriteConfigImage(link, pattern, journal, journal);
         EXPECT_EQ(model.GetEeprom(), LeadingPages(pattern, pagesDone));
     } else {
         model.SetEeprom(pattern);
         config::ConfigImage image{};
-        EXPECT_EQ(config::ReadConfigImage(link, image, journal, journal), pagesDone);
+        EXPECT_EQ(transfer::ReadConfigImage(link, image, journal, journal), pagesDone);
         EXPECT_EQ(image, LeadingPages(pattern, pagesDone));
     }
 

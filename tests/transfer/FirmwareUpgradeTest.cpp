@@ -20,15 +20,16 @@
 #include "firmware/FirmwareUpgrade.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ShownResults.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TransferJournal.h"
-#include "tests/transfer/EmulatedZeptu.h"
+#include "tests/transfer/OpenedZeptuTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::ExpectedEvents;
 using testsupport::TransferJournal;
-using transfertest::EmulatedZeptuTest;
+using transfertest::OpenedZeptuTest;
 using Bytes = std::vector<std::uint8_t>;
 using testsupport::ShownBox;
 
@@ -53,21 +54,10 @@ std::map<std::uint16_t, emulator::DeviceModel::Page> ExpectedPages(const Bytes& 
     return pages;
 }
 
-class FirmwareUpgradeTest : public EmulatedZeptuTest {
+class FirmwareUpgradeTest : public OpenedZeptuTest {
   protected:
-    void SetUp() override {
-        EmulatedZeptuTest::SetUp();
-        char pattern[] = "/tmp/zeptu-firmware-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     std::string WriteFile(const std::string& name, const Bytes& content) {
-        const fs::path path = m_dir / name;
+        const fs::path path = m_files.Dir() / name;
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(content.data()),
                   static_cast<std::streamsize>(content.size()));
@@ -75,7 +65,7 @@ class FirmwareUpgradeTest : public EmulatedZeptuTest {
         return path.string();
     }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_files.Path(name); }
 
     // Chooses `path` in the dialog and runs the upgrade into a fresh journal.
     void Upgrade(const std::string& path) {
@@ -93,7 +83,7 @@ class FirmwareUpgradeTest : public EmulatedZeptuTest {
         EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
     }
 
-    fs::path m_dir;
+    testsupport::TempDir m_files;
     testsupport::RecordingDialogs dialogs;
     TransferJournal journal;
     std::unique_ptr<firmware::FirmwareUpgrade> upgrade =

@@ -9,19 +9,19 @@
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
-namespace config {
+namespace transfer {
 
 // Sends pages 0..63 of `image`; logs "Page written: n/64" per page, "Page write error: n/64"
 // and stops at the first failure, "Eeprom write success" after the last page. Returns the
 // number of pages acknowledged (64 when complete). When `stop` is set, the write ends before the
 // next page, without a line.
-std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& image,
+std::uint32_t WriteConfigImage(device::Connection& link, const config::ConfigImage& image,
                                ports::StatusLog& log, ports::ProgressIndicator& progress,
                                const std::atomic<bool>* stop = nullptr);
 
 // Reads pages 0..63 into `image`; logs "Page read: n/64" per page, "Page read error: n/64" and
 // stops at the first failure. Returns the number of pages read (64 when complete).
-std::uint32_t ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
-                              ports::ProgressIndicator& progress);
+std::uint32_t ReadConfigImage(device::Connection& link, config::ConfigImage& image,
+                              ports::StatusLog& log, ports::ProgressIndicator& progress);
 
-}  // namespace config
+}  // namespace transfer

@@ -11,7 +11,7 @@
 
 namespace transfertest {
 
-class EmulatedZeptuTest : public ::testing::Test, protected testsupport::EmulatedZeptu {
+class OpenedZeptuTest : public ::testing::Test, protected testsupport::EmulatedZeptu {
   protected:
     void SetUp() override {
         ASSERT_TRUE(emulator::EmulatedBus::Available()) << "run under umockdev-wrapper";

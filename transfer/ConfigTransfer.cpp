@@ -1,5 +1,5 @@
 // Page-wise transfer of a configuration image to and from the device's EEPROM.
-#include "config/transfer/ConfigTransfer.h"
+#include "transfer/ConfigTransfer.h"
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
 
-namespace config {
+namespace transfer {
 
 namespace {
 
@@ -16,11 +16,11 @@ constexpr device::PagedTransferTexts kWriteTexts{
 // A read ends without a line of its own: the checksum test of the image gives the verdict.
 constexpr device::PagedTransferTexts kReadTexts{"Page read: ", "Page read error: ", ""};
 
-constexpr device::Pages kImagePages{kImageSize};
+constexpr device::Pages kImagePages{config::kImageSize};
 
 }  // namespace
 
-std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& image,
+std::uint32_t WriteConfigImage(device::Connection& link, const config::ConfigImage& image,
                                ports::StatusLog& log, ports::ProgressIndicator& progress,
                                const std::atomic<bool>* stop) {
     return device::RunPagedTransfer(
@@ -30,8 +30,8 @@ std::uint32_t WriteConfigImage(device::Connection& link, const ConfigImage& imag
         });
 }
 
-std::uint32_t ReadConfigImage(device::Connection& link, ConfigImage& image, ports::StatusLog& log,
-                              ports::ProgressIndicator& progress) {
+std::uint32_t ReadConfigImage(device::Connection& link, config::ConfigImage& image,
+                              ports::StatusLog& log, ports::ProgressIndicator& progress) {
     return device::RunPagedTransfer(
         kImagePages.Count(), kReadTexts, log, progress, nullptr, [&](std::uint32_t page) {
             device::PageBytes data{};
@@ -43,4 +43,4 @@ std::uint32_t ReadConfigImage(device::Connection& link, ConfigImage& image, port
         });
 }
 
-}  // namespace config
+}  // namespace transfer
