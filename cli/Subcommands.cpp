@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "cli/ExitStatus.h"
 #include "cli/FirmwareFileCheck.h"
@@ -123,6 +124,20 @@ bool Deliver(const Session& session, const std::string& output, const std::strin
         return false;
     }
     return true;
+}
+
+// Runs `step` (given the stop flag) shielded from the first interruption, which only prints that
+// the `what` is finishing and that stopping now would leave `leaves`. Returns the step's result
+// and the signal that came meanwhile (0: none).
+template <typename Step>
+auto Shielded(const Session& session, const std::string& what, const std::string& leaves,
+              Step&& step) {
+    const commands::InterruptionShield shield(
+        std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") + "zeptu: finishing the " +
+        what + "; stopping now would leave " + leaves +
+        ". Interrupt again to stop after the current page.\n");
+    auto result = step(shield.StopFlag());
+    return std::pair{std::move(result), shield.ReceivedSignal()};
 }
 
 // A configuration file of either kind, packed into an image (a JSON file with a fresh stamp and
@@ -317,17 +332,10 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
     const commands::WipeOnExit wipe(*image);
 
     Ports ports(session);
-    commands::WriteResult written;
-    int signal = 0;
-    {
-        const commands::InterruptionShield shield(
-            std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") +
-            "zeptu: finishing the write; stopping now would leave the Zeptu's configuration "
-            "incomplete. Interrupt again to stop after the current page.\n");
-        written =
-            commands::WriteConfigurationImage(ports.Context(session, shield.StopFlag()), *image);
-        signal = shield.ReceivedSignal();
-    }
+    const auto [written, signal] =
+        Shielded(session, "write", "the Zeptu's configuration incomplete", [&](const auto* stop) {
+            return commands::WriteConfigurationImage(ports.Context(session, stop), *image);
+        });
     if (written.outcome == Outcome::Stopped) {
         Error(session, "Stopped after page " + std::to_string(written.pagesDone) + " of " +
                            std::to_string(config::kPageCount) +
@@ -369,17 +377,11 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
         }
     }
     Ports ports(session);
-    commands::UpgradeResult result;
-    int signal = 0;
-    {
-        const commands::InterruptionShield shield(
-            std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") +
-            "zeptu: finishing the upgrade; stopping now would leave the Zeptu without working "
-            "firmware. Interrupt again to stop after the current page.\n");
-        result = commands::UpgradeFirmware(ports.Context(session, shield.StopFlag()),
-                                           [&firmware] { return firmware; });
-        signal = shield.ReceivedSignal();
-    }
+    const auto [result, signal] =
+        Shielded(session, "upgrade", "the Zeptu without working firmware", [&](const auto* stop) {
+            return commands::UpgradeFirmware(ports.Context(session, stop),
+                                             [&firmware] { return firmware; });
+        });
     const std::string incomplete =
         "the Zeptu's firmware is incomplete. Run the upgrade again before unplugging the Zeptu.";
     if (result.outcome == Outcome::Stopped) {
