@@ -5,14 +5,14 @@
 
 #include "config/ConfigurationKind.h"
 #include "config/FileAccess.h"
+#include "config/Files.h"
 #include "firmware/FirmwareUpgrade.h"
-#include "ports/Files.h"
 
 namespace cli {
 
 std::string CheckFirmwareFile(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path name = ports::PathFromUtf8(path);
+    const fs::path name = config::PathFromUtf8(path);
     std::error_code error;
     const fs::file_status status = fs::status(name, error);
     if (error) return path + ": " + error.message();

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "config/ConfigurationKind.h"
+#include "config/Files.h"
 #include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
-#include "ports/Files.h"
 
 namespace firmware {
 
@@ -45,12 +45,12 @@ std::uint32_t FileSize(std::FILE* file) {
 // in case the name was replaced between the look and the open. Nothing when refused.
 // `path` is UTF-8 (the dialog's contract), which Windows' narrow calls would misread.
 std::FILE* OpenRegularFile(const std::string& path) {
-    const std::filesystem::path name = ports::PathFromUtf8(path);
+    const std::filesystem::path name = config::PathFromUtf8(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::status(name, error))) {
         return nullptr;
     }
-    std::FILE* file = ports::OpenFile(name, "rb");
+    std::FILE* file = config::OpenFile(name, "rb");
     if (file == nullptr) {
         return nullptr;
     }

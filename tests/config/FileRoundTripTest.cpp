@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/FileAccess.h"
-#include "ports/Files.h"
+#include "config/Files.h"
 
 namespace config {
 namespace {
@@ -30,13 +30,13 @@ class FileRoundTripTest : public ::testing::Test {
 
     // The UTF-8 path of `name` in the test's folder.
     std::string PathOf(const std::string& name) const {
-        return ports::PathToUtf8(m_dir / ports::PathFromUtf8(name));
+        return config::PathToUtf8(m_dir / config::PathFromUtf8(name));
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(m_dir)) {
-            names.push_back(ports::PathToUtf8(entry.path().filename()));
+            names.push_back(config::PathToUtf8(entry.path().filename()));
         }
         return names;
     }
@@ -55,7 +55,7 @@ TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     ASSERT_EQ(WriteOutputFile(path, kContent, false), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{name});
-    EXPECT_EQ(fs::file_size(ports::PathFromUtf8(path)), kContent.size());
+    EXPECT_EQ(fs::file_size(config::PathFromUtf8(path)), kContent.size());
     const Loaded<std::string> read = ReadSmallFile(path, 1024);
     ASSERT_TRUE(read) << read.error;
     EXPECT_EQ(*read.value, kContent);
@@ -73,7 +73,7 @@ TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
 }
 
 TEST_F(FileRoundTripTest, RefusesAFolderAndAFileBeyondTheLimit) {
-    EXPECT_FALSE(ReadSmallFile(ports::PathToUtf8(m_dir), 1024));
+    EXPECT_FALSE(ReadSmallFile(config::PathToUtf8(m_dir), 1024));
     const std::string path = PathOf("big.json");
     ASSERT_EQ(WriteOutputFile(path, std::string(1025, 'x'), false), "");
     const Loaded<std::string> read = ReadSmallFile(path, 1024);

@@ -1,5 +1,5 @@
 // Files by name: the one place that knows how each platform spells a file name and opens it
-// with the C library (config/FileAccess.cpp creates and flushes the configuration files).
+// with the C library (FileAccess.cpp beside it creates and flushes the configuration files).
 //
 // Names travel through the core as UTF-8 (the open-file dialog's contract). Linux takes those
 // bytes as they are; Windows wants UTF-16, and its narrow fopen would read them in the ANSI code
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace ports {
+namespace config {
 
 // The path named by the UTF-8 text `utf8`. On Windows a text that is no valid UTF-8 names
 // nothing (an empty path, which no open succeeds on).
@@ -43,4 +43,4 @@ inline std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) 
 #endif
 }
 
-}  // namespace ports
+}  // namespace config
