@@ -13,16 +13,12 @@
 
 #include "config/ConfigurationKind.h"
 #include "config/Files.h"
-#include "device/PagedTransfer.h"
 #include "device/Pages.h"
-#include "device/ReportExchange.h"
+#include "transfer/FirmwareTransfer.h"
 
 namespace firmware {
 
 namespace {
-
-constexpr device::PagedTransferTexts kUpgradeTexts{
-    "Page written: ", "Page write error: ", "Firmware upgrade success"};
 
 // The size of an open file, taken at its end. A size that cannot be determined, or one beyond
 // 32 bits, is reported as the largest value so that it is refused as too large rather than
@@ -127,13 +123,9 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link,
     m_firmwareBuffer.fill(0);
     std::copy(loaded.bytes.begin(), loaded.bytes.end(), m_firmwareBuffer.begin());
 
-    const device::Pages pages(m_firmwareSize);
-    m_firmwarePageCount = pages.Count();
-    const std::uint32_t pagesDone = device::RunPagedTransfer(
-        m_firmwarePageCount, kUpgradeTexts, log, progress, stop, [&](std::uint32_t page) {
-            return device::SendFirmwarePage(link, pages.Get(m_firmwareBuffer, page),
-                                            static_cast<std::uint16_t>(page));
-        });
+    m_firmwarePageCount = device::Pages(m_firmwareSize).Count();
+    const std::uint32_t pagesDone = transfer::SendFirmware(
+        link, std::span(m_firmwareBuffer.data(), m_firmwareSize), log, progress, stop);
     return {Kind::Sent, pagesDone, m_firmwarePageCount, std::nullopt};
 }
 

@@ -1,0 +1,28 @@
+// Page-wise sending of firmware to the device.
+#include "transfer/FirmwareTransfer.h"
+
+#include "device/PagedTransfer.h"
+#include "device/Pages.h"
+#include "device/ReportExchange.h"
+
+namespace transfer {
+
+namespace {
+
+constexpr device::PagedTransferTexts kUpgradeTexts{
+    "Page written: ", "Page write error: ", "Firmware upgrade success"};
+
+}  // namespace
+
+std::uint32_t SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
+                           ports::StatusLog& log, ports::ProgressIndicator& progress,
+                           const std::atomic<bool>* stop) {
+    const device::Pages pages(static_cast<std::uint32_t>(firmware.size()));
+    return device::RunPagedTransfer(
+        pages.Count(), kUpgradeTexts, log, progress, stop, [&](std::uint32_t page) {
+            return device::SendFirmwarePage(link, pages.Get(firmware, page),
+                                            static_cast<std::uint16_t>(page));
+        });
+}
+
+}  // namespace transfer
