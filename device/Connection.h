@@ -24,7 +24,8 @@ class Connection {
     // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found; if an open then fails, also logs
     // "Zeptu could not be opened: <reason>" (plus " - install the udev rule, see README" when
     // access was refused), closes what was opened and returns false.
-    // Logs "Zeptu not found." and returns false when no device matches or enumeration failed.
+    // Logs "Zeptu not found." and returns false when no device matches; when the HID layer
+    // failed, logs "HID layer error: <the backend's text>" instead and returns false.
     // Must not be called while the handles are open.
     bool OpenDevice();
 

@@ -44,6 +44,7 @@
 #include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/FailingInitBackend.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -1012,6 +1013,24 @@ TEST_F(WindowTest, QtOpenDialogListsTheConfigurationTypesAndCancelGivesNothing) 
 }
 
 // ---- The standard error display's text ------------------------------------------------------
+
+// ---- A HID layer that cannot start ----------------------------------------------------------
+
+// The log says what failed, in the HID layer's words, and never that the Zeptu is missing.
+TEST_F(WindowTest, DeviceMenuItemsLogTheHidLayersFailure) {
+    testsupport::FailingInitBackend failing;
+    app::TForm1 window(clock, failing, &dialogs, &files);
+    window.show();
+    const std::string line = std::string("HID layer error: ") + failing.kError;
+    for (const char* item : {"Writetodevice1", "Readfromdevice1", "Upgradefirmware1"}) {
+        const int before = failing.enumerations;
+        Control<QAction>(window, item)->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return failing.enumerations > before && !window.CommandRunning();
+        })) << item;
+        EXPECT_EQ(apptest::LogLines(window).back(), line) << item;
+    }
+}
 
 }  // namespace
 
