@@ -508,27 +508,34 @@ TEST_F(WindowTest, TextSetByTheProgramIsShownWholeAndTypingStillCannotLengthenIt
 struct DateTimeRow {
     const char* what;
     std::int64_t seconds;
-    const char* timeZone;  // POSIX TZ of the PC while the window starts
+    const char* timeZone;  // TZ of the PC while the window starts (POSIX and Windows form)
     std::array<const char*, 5> shown;
 };
+
+// Sets the C library's time zone (TZ), or unsets it for nullptr.
+void SetTimeZone(const char* timeZone) {
+#if defined(_WIN32)
+    _putenv_s("TZ", timeZone != nullptr ? timeZone : "");
+    _tzset();
+#else
+    if (timeZone != nullptr) {
+        setenv("TZ", timeZone, 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+#endif
+}
 
 class DateTimeTest : public WindowTest, public ::testing::WithParamInterface<DateTimeRow> {
   protected:
     void SetUp() override {
         if (const char* previous = std::getenv("TZ")) m_previousTz = previous;
-        setenv("TZ", GetParam().timeZone, 1);
-        tzset();
+        SetTimeZone(GetParam().timeZone);
         clock.Set(GetParam().seconds);
         WindowTest::SetUp();
     }
-    void TearDown() override {
-        if (m_previousTz) {
-            setenv("TZ", m_previousTz->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    void TearDown() override { SetTimeZone(m_previousTz ? m_previousTz->c_str() : nullptr); }
 
   private:
     std::optional<std::string> m_previousTz;
@@ -547,11 +554,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 00:30 local on 1 March, two hours ahead of UTC: still February in UTC.
         DateTimeRow{"LeapYearMarchFirstTwoHoursAhead",
                     UtcSeconds(2024y / February / 29, 22h, 30min),
-                    "ZT-2",
+                    "ZZT-2",
                     {"2024", "2", "29", "22", "30"}},
         DateTimeRow{"MarchFirstTwoHoursAhead",
                     UtcSeconds(2023y / February / 28, 22h, 30min),
-                    "ZT-2",
+                    "ZZT-2",
                     {"2023", "2", "28", "22", "30"}},
         DateTimeRow{"JanuaryMorning",
                     UtcSeconds(2025y / January / 7, 9h, 5min),
@@ -559,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2025", "1", "7", "9", "5"}},
         DateTimeRow{"MidnightWestOfUtc",
                     UtcSeconds(2012y / December / 31, 0h, 0min),
-                    "ZT+5",
+                    "ZZT+5",
                     {"2012", "12", "31", "0", "0"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
