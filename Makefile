@@ -2,7 +2,7 @@
 JOBS  ?= $(shell nproc)
 CMAKE ?= cmake
 
-.PHONY: deps deps-windows build build-asan windows test test-release test-asan test-windows demo \
+.PHONY: deps deps-windows build build-asan windows windows-installer test test-release test-asan test-windows demo \
         run bench install package clean
 
 deps:
@@ -25,17 +25,28 @@ test-release: build
 test-asan: build-asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-# The core, its device-free tests and the command line for 64-bit Windows: cross-compiled with
-# mingw-w64 against hidapi's Windows backend (Debian's hidapi source package).
+# Both programs (zeptu-configurator.exe, zeptu.exe) and their tests for 64-bit Windows:
+# cross-compiled with mingw-w64 against hidapi's Windows backend (Debian's hidapi source
+# package) and Qt built from Debian's qt6-base source (scripts/build-qt-windows, cached in
+# ~/.cache/zeptu), which runs the host's Qt tools.
 windows: deps-windows
 	scripts/fetch-hidapi-source build-windows/third_party
+	qt=$$(scripts/build-qt-windows $(JOBS)) && \
 	$(CMAKE) -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
 	    --toolchain $(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake \
-	    -DZEPTU_HIDAPI_WINDOWS_SOURCE=$(CURDIR)/build-windows/third_party/hidapi
+	    -DZEPTU_HIDAPI_WINDOWS_SOURCE=$(CURDIR)/build-windows/third_party/hidapi \
+	    -DZEPTU_BUILD_APP=ON -DZEPTU_QT_WINDOWS_PREFIX=$$qt -DQT_HOST_PATH=/usr \
+	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 	$(CMAKE) --build build-windows -j $(JOBS)
 
-# The Windows test programs, each run under wine (headless, a wine prefix in build-windows).
-test-windows: windows
+# The installer, build-windows/zeptu-configurator-<version>-setup.exe (NSIS).
+windows-installer: windows
+	$(CMAKE) --build build-windows --target windows-installer
+
+# The Windows tests under wine: the test programs (headless, or offscreen for the window's),
+# zeptu.exe against the emulated Zeptu of the Linux build (hence `build`), the window on Xvfb,
+# and the installer in a fresh wine prefix.
+test-windows: windows-installer build
 	cd build-windows && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite, then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,

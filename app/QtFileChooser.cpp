@@ -1,6 +1,7 @@
 // Qt's file dialogs behind the configuration file chooser.
 #include "app/QtFileChooser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
@@ -11,6 +12,17 @@ namespace {
 const QString kJsonFilter = QStringLiteral("JSON configuration (*.json)");
 const QString kImageFilter = QStringLiteral("Configuration image (*.bin)");
 
+// A chosen name as the core takes file names: UTF-8 (opened as UTF-16 on Windows, see
+// ports/Files.h), with the system's own separators. On Windows QFile::encodeName would give
+// the ANSI code page, which cannot hold every name.
+std::string ChosenPath(const QString& path) {
+#if defined(Q_OS_WIN)
+    return QDir::toNativeSeparators(path).toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
 }  // namespace
 
 std::optional<std::string> QtFileChooser::OpenConfigurationPath() {
@@ -19,7 +31,7 @@ std::optional<std::string> QtFileChooser::OpenConfigurationPath() {
     const QString path = QFileDialog::getOpenFileName(
         m_parent, QStringLiteral("Open configuration"), QString(), filters.join(";;"));
     if (path.isEmpty()) return std::nullopt;
-    return QFile::encodeName(path).toStdString();
+    return ChosenPath(path);
 }
 
 std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
@@ -37,10 +49,9 @@ std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
-    return ports::SaveChoice{QFile::encodeName(path).toStdString(),
-                             dialog.selectedNameFilter() == kImageFilter
-                                 ? ports::ConfigurationKind::Image
-                                 : ports::ConfigurationKind::Json};
+    return ports::SaveChoice{ChosenPath(path), dialog.selectedNameFilter() == kImageFilter
+                                                   ? ports::ConfigurationKind::Image
+                                                   : ports::ConfigurationKind::Json};
 }
 
 }  // namespace app

@@ -214,7 +214,13 @@ std::string Readable(const std::string& json) {
 }  // namespace
 
 int ListCommand(const Session& session) {
-    const std::vector<commands::DeviceListing> zeptus = commands::ListZeptus(session.backend);
+    const commands::ListResult listed = commands::ListZeptus(session.backend);
+    if (listed.outcome != Outcome::Success) {
+        // Said even when quiet: it is the reason of the failure.
+        Error(session, "HID layer error: " + listed.hidLayerError);
+        return kExitNoDevice;
+    }
+    const std::vector<commands::DeviceListing>& zeptus = listed.zeptus;
     if (session.json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const auto& zeptu : zeptus) {

@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     commands::InstallInterruptionHandling();
     CLI::App app{"Configures a Zeptu weather-station interface over USB."};
     app.name("zeptu");
+    // A "/x/a.json" is a file name on every system: no Windows-style "/option" (CLI11's default
+    // on Windows). Set before the subcommands are added, which take it over from here.
+    app.allow_windows_style_options(false);
     app.footer(kFooter);
     app.set_version_flag("--version", "zeptu " + std::string(zeptu::kVersion));
     app.require_subcommand(1);

@@ -50,16 +50,23 @@ endforeach()
 if(WIN32)
     find_program(ZEPTU_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
     find_program(ZEPTU_ENV_PROGRAM env REQUIRED)
+    find_program(ZEPTU_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine
+                 NO_CMAKE_FIND_ROOT_PATH)
     if(ZEPTU_WINE)
         # Runs a Windows program: headless (console programs need no display), quiet, in a
-        # prefix of this build tree made on first use, without trying to fetch Mono or Gecko.
-        # zeptu_add_test puts it behind its own environment; CMAKE_CROSSCOMPILING_EMULATOR
-        # serves every other test of a Windows program.
-        set(ZEPTU_CROSS_RUNNER
-            WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
+        # prefix of this build tree that the fixture zeptu_wine_prefix sets up (tests/windows:
+        # wineboot, no Mono or Gecko, the test-only cfgmgr32 stand-in that hidapi needs under
+        # wine 8.0, loaded instead of wine's own). zeptu_add_test puts it behind its own
+        # environment; CMAKE_CROSSCOMPILING_EMULATOR serves every other test of a Windows
+        # program.
+        set(ZEPTU_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+        set(ZEPTU_WINE_ENVIRONMENT
+            WINEPREFIX=${ZEPTU_WINE_PREFIX}
             WINEDEBUG=-all
-            WINEDLLOVERRIDES=mscoree,mshtml=
-            ${ZEPTU_WINE})
+            WINEDLLOVERRIDES=cfgmgr32=n
+            WINE=${ZEPTU_WINE}
+            WINESERVER=${ZEPTU_WINESERVER})
+        set(ZEPTU_CROSS_RUNNER ${ZEPTU_WINE_ENVIRONMENT} ${ZEPTU_WINE})
         set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEPTU_ENV_PROGRAM} ${ZEPTU_CROSS_RUNNER})
     else()
         message(WARNING "wine not found: the Windows test programs are built but not run")

@@ -1,11 +1,12 @@
-# zeptu_add_test(NAME SOURCES src... LIBS lib... LABEL label [DEVICE])
+# zeptu_add_test(NAME SOURCES src... LIBS lib... LABEL label [DEVICE] [LAUNCHER program args...])
 #
 # Builds one GoogleTest binary into build/bin and registers each of its test cases with ctest
 # (gtest_discover_tests, listed when ctest starts), so ctest -j runs cases side by side and
 # reports each one (the whole binary is one test when ZEPTU_TEST_EACH_CASE is OFF). LABEL is
 # the ctest label of every case (core, device or window); ctest -L selects by it. A DEVICE test
 # does HID I/O against the emulated Zeptu, so its cases, and the listing of them, run under
-# umockdev-wrapper (the preload library must be in place before the process starts).
+# umockdev-wrapper (the preload library must be in place before the process starts). LAUNCHER
+# replaces the usual way of starting the program (the test environment, wine in a cross build).
 include(GoogleTest)
 
 # Every case, and the listing of the cases, runs with this environment: the umockdev preload
@@ -33,7 +34,7 @@ option(ZEPTU_TEST_EACH_CASE "Register every GoogleTest case as its own ctest tes
        ${zeptu_each_case_default})
 
 function(zeptu_add_test name)
-    cmake_parse_arguments(ARG "DEVICE" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DEVICE" "LABEL" "SOURCES;LIBS;LAUNCHER" ${ARGN})
     if(NOT ARG_LABEL)
         message(FATAL_ERROR "zeptu_add_test(${name}): LABEL is required (core, device or window)")
     endif()
@@ -48,6 +49,9 @@ function(zeptu_add_test name)
     if(ARG_DEVICE)
         list(APPEND launcher ${UMOCKDEV_WRAPPER})
     endif()
+    if(ARG_LAUNCHER)
+        set(launcher ${ARG_LAUNCHER})
+    endif()
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     if(ZEPTU_TEST_EACH_CASE)
         gtest_discover_tests(${name}
@@ -59,5 +63,9 @@ function(zeptu_add_test name)
     else()
         add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+    endif()
+    if(CMAKE_CROSSCOMPILING AND WIN32)
+        # Under wine, in the prefix that tests/windows sets up (the HID stand-in in place).
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED zeptu_wine_prefix)
     endif()
 endfunction()

@@ -147,10 +147,15 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
     return result;
 }
 
-std::vector<DeviceListing> ListZeptus(device::HidBackend& backend) {
-    std::vector<DeviceListing> zeptus;
-    const auto devices = backend.Enumerate();
-    if (!devices) return zeptus;
+ListResult ListZeptus(device::HidBackend& backend) {
+    ListResult result;
+    const auto devices = backend.Enumerate(&result.hidLayerError);
+    if (!devices) {
+        if (result.hidLayerError.empty()) result.hidLayerError = "unknown error";
+        return result;
+    }
+    result.outcome = Outcome::Success;
+    std::vector<DeviceListing>& zeptus = result.zeptus;
     for (const device::HidDeviceInfo& info : *devices) {
         if (!device::MatchesZeptu(info.hardwareId)) continue;
         DeviceListing listing;
@@ -168,7 +173,7 @@ std::vector<DeviceListing> ListZeptus(device::HidBackend& backend) {
         }
         zeptus.push_back(std::move(listing));
     }
-    return zeptus;
+    return result;
 }
 
 VersionResult QueryVersion(const CommandContext& context) {

@@ -94,9 +94,16 @@ struct DeviceListing {
     bool accessDenied = false;  // the system refused access (on Linux: the udev rule is missing)
 };
 
+struct ListResult {
+    Outcome outcome = Outcome::NoDevice;  // Success when the HID layer listed the devices
+    std::vector<DeviceListing> zeptus;    // may be empty on Success: no Zeptu present
+    std::string hidLayerError;            // on NoDevice: the HID layer's own text
+};
+
 // Every Zeptu present, in the order the first-Zeptu rule takes them; each is opened once and
-// closed again to tell whether it can be used. Logs nothing.
-std::vector<DeviceListing> ListZeptus(device::HidBackend& backend);
+// closed again to tell whether it can be used. Logs nothing. When the HID layer fails to list
+// the devices, the outcome is NoDevice with its text.
+ListResult ListZeptus(device::HidBackend& backend);
 
 // Called with the fields a read shows, at the moment they are shown (before the verdict line).
 using ShowFields = std::function<void(const config::FormFields&)>;

@@ -13,6 +13,7 @@ constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
 constexpr std::string_view kNotFoundLine = "Zeptu not found.";
 constexpr std::string_view kInUseLine = "The Zeptu is in use by another program.";
 constexpr std::string_view kNotOpenedLine = "Zeptu could not be opened: ";
+constexpr std::string_view kHidLayerLine = "HID layer error: ";
 #if defined(__linux__)
 // Only on Linux does a refused open usually mean the udev rule is missing.
 constexpr std::string_view kAccessHint = " - install the udev rule, see README";
@@ -23,15 +24,17 @@ constexpr std::string_view kAccessHint = "";
 }  // namespace
 
 bool Connection::OpenDevice() {
-    const auto devices = m_backend.Enumerate();
+    std::string hidError;
+    const auto devices = m_backend.Enumerate(&hidError);
+    if (!devices) {
+        m_log.Append(std::string(kHidLayerLine) + (hidError.empty() ? "unknown error" : hidError));
+        return false;
+    }
     const HidDeviceInfo* zeptu = nullptr;
-    if (devices) {
-        for (const HidDeviceInfo& info : *devices) {
-            if (MatchesZeptu(info.hardwareId) &&
-                (m_devicePath.empty() || info.path == m_devicePath)) {
-                zeptu = &info;
-                break;
-            }
+    for (const HidDeviceInfo& info : *devices) {
+        if (MatchesZeptu(info.hardwareId) && (m_devicePath.empty() || info.path == m_devicePath)) {
+            zeptu = &info;
+            break;
         }
     }
     if (zeptu == nullptr) {

@@ -29,7 +29,8 @@ class Connection {
     // access was refused), closes what was opened, gives the lock up and returns false.
     // A lock that cannot even be tried (the node cannot be opened) does not stop the opens:
     // they fail themselves, with the reason.
-    // Logs "Zeptu not found." and returns false when no device matches or enumeration failed.
+    // Logs "Zeptu not found." and returns false when no device matches; when the HID layer
+    // failed, logs "HID layer error: <the backend's text>" instead and returns false.
     // Must not be called while the handles are open.
     bool OpenDevice();
 

@@ -36,8 +36,10 @@ class HidBackend {
     virtual ~HidBackend() = default;
 
     // Lists the HID devices present, in the platform's enumeration order.
-    // An empty list means none is present; nothing means the enumeration itself failed.
-    virtual std::optional<std::vector<HidDeviceInfo>> Enumerate() = 0;
+    // An empty list means none is present; nothing means the HID layer itself failed (it could
+    // not start, or could not list the devices), and `error` (when given) then receives the
+    // HID layer's own text, naming the call that failed.
+    virtual std::optional<std::vector<HidDeviceInfo>> Enumerate(std::string* error) = 0;
 
     // Opens `path` for one direction, shared with other openers.
     // Returns kNoHandle on failure and fills `error` (when given) with the reason.

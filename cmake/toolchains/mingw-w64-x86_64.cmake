@@ -17,6 +17,11 @@ set(CMAKE_RANLIB ${ZEPTU_MINGW_TRIPLET}-gcc-ranlib-posix CACHE FILEPATH "")
 
 # Headers and libraries of the target only from the mingw sysroot; programs from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${ZEPTU_MINGW_TRIPLET})
+# Qt for Windows (scripts/build-qt-windows), when given: a root of the target's packages too.
+# Its build also needs QT_HOST_PATH (the host's Qt tools, /usr) and QT_HOST_PATH_CMAKE_DIR.
+if(ZEPTU_QT_WINDOWS_PREFIX)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${ZEPTU_QT_WINDOWS_PREFIX})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -100,8 +100,23 @@ HidapiBackend::HidapiBackend() {
     hid_init();
 }
 
-std::optional<std::vector<HidDeviceInfo>> HidapiBackend::Enumerate() {
+std::optional<std::vector<HidDeviceInfo>> HidapiBackend::Enumerate(std::string* error) {
+    // hid_enumerate gives NULL both for no device and for a failure; only hid_error(NULL)
+    // tells them apart. Taking a failure for "no device" would hide a broken HID layer (on
+    // Windows, missing cfgmgr32 functions) behind "Zeptu not found."
+    const auto failed = [error](const char* call) -> std::optional<std::vector<HidDeviceInfo>> {
+        if (error != nullptr)
+            *error = std::string("hidapi ") + call + ": " + WideToUtf8(hid_error(nullptr));
+        return std::nullopt;
+    };
+    if (hid_init() < 0) return failed("hid_init");
     hid_device_info* list = hid_enumerate(0, 0);
+    if (list == nullptr) {
+        const std::string reason = WideToUtf8(hid_error(nullptr));
+        if (reason != "Success" && !reason.starts_with("No HID devices")) {
+            return failed("hid_enumerate");
+        }
+    }
     std::vector<HidDeviceInfo> devices;
     for (const hid_device_info* entry = list; entry != nullptr; entry = entry->next) {
         devices.push_back(

@@ -8,16 +8,18 @@ namespace device {
 
 class HidapiBackend : public HidBackend {
   public:
-    // hid_init(). hid_exit() is left to process end: hidapi's state is process-wide and other
-    // backends may still be using it.
+    // hid_init(); a failure is reported by Enumerate. hid_exit() is left to process end:
+    // hidapi's state is process-wide and other backends may still be using it.
     HidapiBackend();
     HidapiBackend(const HidapiBackend&) = delete;
     HidapiBackend& operator=(const HidapiBackend&) = delete;
 
-    // hid_enumerate(0, 0) in hidapi's order; each entry's hardwareId is
-    // FormatHardwareId(vendor_id, product_id, release_number). Nothing when hidapi reports an
-    // error instead of a list (an empty list is not an error).
-    std::optional<std::vector<HidDeviceInfo>> Enumerate() override;
+    // hid_init() (again, as it may have failed before), then hid_enumerate(0, 0) in hidapi's
+    // order; each entry's hardwareId is FormatHardwareId(vendor_id, product_id, release_number).
+    // Nothing when hid_init fails, or when hid_enumerate gives no list and hid_error(NULL) says
+    // why (anything but hidapi's "Success" or "No HID devices ..."); `error` is then
+    // "hidapi hid_init: <hid_error(NULL)>" or "hidapi hid_enumerate: <hid_error(NULL)>".
+    std::optional<std::vector<HidDeviceInfo>> Enumerate(std::string* error) override;
 
     // hid_open_path. Both directions open the device read/write, as hidapi has no other mode.
     // On Linux the descriptor hidapi opened is made non-blocking (see Read).

@@ -47,6 +47,7 @@
 #include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/FailingInitBackend.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -510,27 +511,34 @@ TEST_F(WindowTest, TextSetByTheProgramIsShownWholeAndTypingStillCannotLengthenIt
 struct DateTimeRow {
     const char* what;
     std::int64_t seconds;
-    const char* timeZone;  // POSIX TZ of the PC while the window starts
+    const char* timeZone;  // TZ of the PC while the window starts (POSIX and Windows form)
     std::array<const char*, 5> shown;
 };
+
+// Sets the C library's time zone (TZ), or unsets it for nullptr.
+void SetTimeZone(const char* timeZone) {
+#if defined(_WIN32)
+    _putenv_s("TZ", timeZone != nullptr ? timeZone : "");
+    _tzset();
+#else
+    if (timeZone != nullptr) {
+        setenv("TZ", timeZone, 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+#endif
+}
 
 class DateTimeTest : public WindowTest, public ::testing::WithParamInterface<DateTimeRow> {
   protected:
     void SetUp() override {
         if (const char* previous = std::getenv("TZ")) m_previousTz = previous;
-        setenv("TZ", GetParam().timeZone, 1);
-        tzset();
+        SetTimeZone(GetParam().timeZone);
         clock.Set(GetParam().seconds);
         WindowTest::SetUp();
     }
-    void TearDown() override {
-        if (m_previousTz) {
-            setenv("TZ", m_previousTz->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    void TearDown() override { SetTimeZone(m_previousTz ? m_previousTz->c_str() : nullptr); }
 
   private:
     std::optional<std::string> m_previousTz;
@@ -549,11 +557,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 00:30 local on 1 March, two hours ahead of UTC: still February in UTC.
         DateTimeRow{"LeapYearMarchFirstTwoHoursAhead",
                     UtcSeconds(2024y / February / 29, 22h, 30min),
-                    "ZT-2",
+                    "ZZT-2",
                     {"2024", "2", "29", "22", "30"}},
         DateTimeRow{"MarchFirstTwoHoursAhead",
                     UtcSeconds(2023y / February / 28, 22h, 30min),
-                    "ZT-2",
+                    "ZZT-2",
                     {"2023", "2", "28", "22", "30"}},
         DateTimeRow{"JanuaryMorning",
                     UtcSeconds(2025y / January / 7, 9h, 5min),
@@ -561,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2025", "1", "7", "9", "5"}},
         DateTimeRow{"MidnightWestOfUtc",
                     UtcSeconds(2012y / December / 31, 0h, 0min),
-                    "ZT+5",
+                    "ZZT+5",
                     {"2012", "12", "31", "0", "0"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -1089,6 +1097,24 @@ TEST_F(WindowTest, QtOpenDialogListsTheConfigurationTypesAndCancelGivesNothing) 
 }
 
 // ---- The standard error display's text ------------------------------------------------------
+
+// ---- A HID layer that cannot start ----------------------------------------------------------
+
+// The log says what failed, in the HID layer's words, and never that the Zeptu is missing.
+TEST_F(WindowTest, DeviceMenuItemsLogTheHidLayersFailure) {
+    testsupport::FailingInitBackend failing;
+    app::TForm1 window(clock, failing, &dialogs, &files);
+    window.show();
+    const std::string line = std::string("HID layer error: ") + failing.kError;
+    for (const char* item : {"Writetodevice1", "Readfromdevice1", "Upgradefirmware1"}) {
+        const int before = failing.enumerations;
+        Control<QAction>(window, item)->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return failing.enumerations > before && !window.CommandRunning();
+        })) << item;
+        EXPECT_EQ(apptest::LogLines(window).back(), line) << item;
+    }
+}
 
 }  // namespace
 

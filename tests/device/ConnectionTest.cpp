@@ -67,7 +67,7 @@ TEST_P(DiscoveryTable, FindsOnlyTheZeptusVendorAndProduct) {
     const PresentCase& c = GetParam();
     AddDevice({.vendorId = c.vendorId, .productId = c.productId, .release = c.release});
 
-    const auto present = backend.Enumerate();
+    const auto present = backend.Enumerate(nullptr);
     ASSERT_TRUE(present.has_value());
     ASSERT_EQ(present->size(), 1u);
     EXPECT_EQ(present->front().hardwareId, c.hardwareId);
@@ -95,13 +95,15 @@ TEST_F(DeviceTestBed, NoDevicePresentIsNotFound) {
     EXPECT_EQ(link.ReadHandle, device::kNoHandle);
 }
 
-TEST_F(DeviceTestBed, FailedEnumerationIsNotFound) {
+// A Zeptu is present, but the HID layer cannot list it: that is its error, never "not found".
+TEST_F(DeviceTestBed, FailedEnumerationLogsTheHidLayersText) {
     AddDevice();
     CountingBackend counting(backend);
     counting.failEnumeration = true;
     device::Connection failing(counting, log);
     EXPECT_FALSE(failing.OpenDevice());
-    EXPECT_THAT(log.lines, ElementsAre(kNotFound));
+    EXPECT_THAT(log.lines,
+                ElementsAre(std::string("HID layer error: ") + CountingBackend::kEnumerationError));
     EXPECT_EQ(counting.opens, 0);
 }
 
@@ -110,7 +112,7 @@ TEST_F(DeviceTestBed, OpensTheFirstOfTwoZeptusInEnumerationOrder) {
     emulator::DeviceModel& first = AddDevice();
     emulator::DeviceModel& second = AddDevice();
 
-    const auto present = backend.Enumerate();
+    const auto present = backend.Enumerate(nullptr);
     ASSERT_TRUE(present.has_value());
     ASSERT_EQ(present->size(), 3u);
     EXPECT_EQ((*present)[1].path, "/dev/hidraw1");

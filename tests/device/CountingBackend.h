@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 #include "device/HidBackend.h"
 
@@ -15,10 +16,13 @@ class CountingBackend final : public device::HidBackend {
   public:
     explicit CountingBackend(device::HidBackend& real) : m_real(real) {}
 
-    std::optional<std::vector<device::HidDeviceInfo>> Enumerate() override {
+    std::optional<std::vector<device::HidDeviceInfo>> Enumerate(std::string* error) override {
         ++enumerations;
-        if (failEnumeration) return std::nullopt;
-        return m_real.Enumerate();
+        if (failEnumeration) {
+            if (error != nullptr) *error = kEnumerationError;
+            return std::nullopt;
+        }
+        return m_real.Enumerate(error);
     }
     device::HidHandle Open(const std::string& path, device::HidAccess access,
                            device::HidOpenError* error) override {
@@ -45,6 +49,8 @@ class CountingBackend final : public device::HidBackend {
         m_real.Close(handle);
     }
 
+    static constexpr const char* kEnumerationError =
+        "hidapi hid_enumerate: Failed to get HID device interface list";
     bool failEnumeration = false;
     int refuseOpenNumber = 0;  // the n-th Open (counted from 1) is refused; 0 = none
     int enumerations = 0, opens = 0, writes = 0, reads = 0, closes = 0;

@@ -15,8 +15,9 @@ namespace {
 
 TEST(HidapiWindowsBackend, EnumeratesWithoutAZeptu) {
     device::HidapiBackend backend;
-    const auto devices = backend.Enumerate();
-    ASSERT_TRUE(devices.has_value());
+    std::string error;
+    const auto devices = backend.Enumerate(&error);
+    ASSERT_TRUE(devices.has_value()) << error;
     for (const device::HidDeviceInfo& info : *devices) {
         EXPECT_FALSE(device::MatchesZeptu(info.hardwareId)) << info.path;
     }

@@ -35,8 +35,12 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& Dir() const { return m_path; }
-    std::string Path(const std::string& name) const { return (m_path / name).string(); }
+    const std::filesystem::path& Dir() const {
+        return m_path;
+    }
+    std::string Path(const std::string& name) const {
+        return (m_path / name).string();
+    }
 
     // Writes `content` as the file `name`, byte for byte; returns its path.
     std::string Write(const std::string& name, std::string_view content) const {
