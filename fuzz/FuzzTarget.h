@@ -23,6 +23,7 @@
 #include "config/ConfigBuilder.h"
 #include "config/IntegerConversion.h"
 #include "ports/Dialogs.h"
+#include "tests/support/BuildShowingBoxes.h"
 #include "tests/support/FixedClock.h"
 
 namespace zeptufuzz {
@@ -83,17 +84,7 @@ class RecordingDialogs final : public ports::Dialogs {
     std::vector<Box> boxes;
 };
 
-// BuildConfigImage with the refusal shown as the window shows a bad field (an information box,
-// caption "Information"), and a text that is no integer thrown as the conversion's EConvertError.
-inline bool BuildShowingBoxes(const config::FormFields& fields, config::ConfigImage& image,
-                              const config::Clock& clock, RecordingDialogs& dialogs) {
-    const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
-    if (built) return true;
-    if (built.refusal->notAnInteger)
-        throw config::EConvertError(fields.Edit(built.refusal->control));
-    dialogs.InformationBox(built.refusal->message, "Information");
-    return false;
-}
+using testsupport::BuildShowingBoxes;
 
 }  // namespace zeptufuzz
 

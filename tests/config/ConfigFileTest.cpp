@@ -244,17 +244,22 @@ const Refused kRefusals[] = {
      "dateTime.usePcClock: must be true or false"},
 };
 
+// `error` is `expected`, or starts with it when `expected` ends in "...".
+void ExpectMessage(const std::string& error, const std::string& expected) {
+    if (expected.ends_with("...")) {
+        const std::string start = expected.substr(0, expected.size() - 3);
+        EXPECT_EQ(error.substr(0, start.size()), start);
+    } else {
+        EXPECT_EQ(error, expected);
+    }
+}
+
 class FileRefused : public ConfigFileTest, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(FileRefused, WithAMessageNamingTheKey) {
     const Refused& row = GetParam();
     const std::string error = Refusal(row.json);
-    if (row.message.ends_with("...")) {
-        const std::string start = row.message.substr(0, row.message.size() - 3);
-        EXPECT_EQ(error.substr(0, start.size()), start);
-    } else {
-        EXPECT_EQ(error, row.message);
-    }
+    ExpectMessage(error, row.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileRefused, ::testing::ValuesIn(kRefusals),
@@ -372,12 +377,7 @@ class HostileFile : public ConfigFileTest, public ::testing::WithParamInterface<
 TEST_P(HostileFile, GetsAShortEscapedMessageWithoutThePassword) {
     const Hostile& row = GetParam();
     const std::string error = Refusal(row.json);
-    if (row.message.ends_with("...")) {
-        const std::string start = row.message.substr(0, row.message.size() - 3);
-        EXPECT_EQ(error.substr(0, start.size()), start);
-    } else {
-        EXPECT_EQ(error, row.message);
-    }
+    ExpectMessage(error, row.message);
     for (std::size_t length = 5; length <= std::string_view(kSecret).size(); ++length) {
         EXPECT_EQ(error.find(std::string_view(kSecret).substr(length - 5, 5)), std::string::npos)
             << error;

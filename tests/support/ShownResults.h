@@ -7,11 +7,10 @@
 #include <optional>
 
 #include "commands/Refusal.h"
-#include "config/ConfigBuilder.h"
-#include "config/IntegerConversion.h"
 #include "device/ReportExchange.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "ports/Dialogs.h"
+#include "tests/support/BuildShowingBoxes.h"
 
 namespace testsupport {
 
@@ -21,18 +20,6 @@ inline void ShowRefusal(const commands::Refusal& refusal, ports::Dialogs& dialog
     } else {
         dialogs.InformationBox(refusal.text, refusal.caption);
     }
-}
-
-// BuildConfigImage, a bad field's message shown in an information box (caption "Information"),
-// a text that is no integer thrown as the integer conversion's EConvertError.
-inline bool BuildShowingBoxes(const config::FormFields& fields, config::ConfigImage& image,
-                              const config::Clock& clock, ports::Dialogs& dialogs) {
-    const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
-    if (built) return true;
-    if (built.refusal->notAnInteger)
-        throw config::EConvertError(fields.Edit(built.refusal->control));
-    dialogs.InformationBox(built.refusal->message, "Information");
-    return false;
 }
 
 // QueryFirmwareVersion, the version shown in a plain box.
