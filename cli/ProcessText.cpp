@@ -14,6 +14,8 @@
 #include "device/WideText.h"
 #endif
 
+#include <cstdio>
+
 namespace cli {
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -36,12 +38,24 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 void PrepareStandardStreams() {
 #if defined(_WIN32)
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
     const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
     if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
         SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     }
 #endif
+}
+
+std::optional<std::string> ReadStandardInput(std::size_t maxBytes) {
+    std::string content;
+    char chunk[4096];
+    while (true) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        content.append(chunk, got);
+        if (content.size() > maxBytes || std::ferror(stdin) != 0) return std::nullopt;
+        if (got < sizeof chunk) return content;
+    }
 }
 
 }  // namespace cli

@@ -4,6 +4,8 @@
 // turns LF into CR LF, and its console prints escapes unless told otherwise).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,12 @@ namespace cli {
 // command line, since `argv` there cannot hold a file name outside the ANSI code page.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
-// Puts standard output in binary mode, so that an image written to it arrives unchanged and
-// text keeps its LF line ends; lets a Windows console on standard error read the progress
-// bar's terminal escapes (\r\033[K) rather than print them. Nothing to do on Linux.
+// Puts standard input and output in binary mode, so that an image written to it arrives unchanged
+// and text keeps its LF line ends; lets a Windows console on standard error read the progress bar's
+// terminal escapes (\r\033[K) rather than print them. Nothing to do on Linux.
 void PrepareStandardStreams();
+
+// Everything on standard input, or nothing when it cannot be read or holds more than `maxBytes`.
+std::optional<std::string> ReadStandardInput(std::size_t maxBytes);
 
 }  // namespace cli

@@ -4,14 +4,17 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "cli/ExitStatus.h"
 #include "cli/FirmwareFileCheck.h"
+#include "cli/ProcessText.h"
 #include "commands/Commands.h"
 #include "commands/ImageWipe.h"
 #include "commands/Interruption.h"
@@ -22,6 +25,8 @@
 #include "config/ImageFile.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
+#include "device/Connection.h"
+#include "device/Pages.h"
 #include "device/ReportExchange.h"
 
 namespace cli {
@@ -53,26 +58,40 @@ void Refused(const Session& session, const commands::Refusal& refusal) {
     Error(session, refusal.text);
 }
 
-// The status for how a command ended. A quiet run that failed still says why, with the line the
-// log ended on.
-int StatusOf(const Session& session, Outcome outcome, const TerminalLog& log) {
+// A line saying how a command went, unless quiet.
+void Note(const Session& session, const std::string& message) {
+    if (session.verbosity != Verbosity::Quiet) Error(session, message);
+}
+
+// Tells how a command ended, in one line, and returns the exit status. `done` is said on
+// success (unless quiet; nothing when empty), `failed` when a transfer, a checksum or a verify
+// failed. When the device could not be used, the log's own reason is said ("Zeptu not found.",
+// in use, could not be opened), unless verbose already showed it. A refusal or a cancel was
+// told by the caller.
+int Finish(const Session& session, Outcome outcome, const TerminalLog& log, const std::string& done,
+           const std::string& failed) {
     switch (outcome) {
         case Outcome::Success:
+            if (!done.empty()) Note(session, done);
             return kExitSuccess;
         case Outcome::Cancelled:
         case Outcome::Refused:
             return kExitUsage;
         case Outcome::NoDevice:
+            if (session.verbosity != Verbosity::Verbose) Error(session, log.LastLine());
+            return kExitNoDevice;
         case Outcome::TransferFailed:
         case Outcome::ChecksumError:
         case Outcome::VerifyFailed:
         case Outcome::Stopped:
             break;
     }
-    if (session.verbosity == Verbosity::Quiet && !log.LastLine().empty()) {
-        Error(session, log.LastLine());
-    }
-    return outcome == Outcome::NoDevice ? kExitNoDevice : kExitTransfer;
+    Error(session, failed);
+    return kExitTransfer;
+}
+
+std::string PagesText(std::uint32_t pages) {
+    return std::to_string(pages) + (pages == 1 ? " page" : " pages");
 }
 
 bool WantsImage(const std::string& path, FileFormat format) {
@@ -140,44 +159,67 @@ auto Shielded(const Session& session, const std::string& what, const std::string
     return std::pair{std::move(result), shield.ReceivedSignal()};
 }
 
-// A configuration file of either kind, packed into an image (a JSON file with a fresh stamp and
-// checksum, from the PC clock when the file says so), or nothing after saying why.
-std::optional<config::ConfigImage> LoadImage(const Session& session, const std::string& file,
-                                             FileFormat format) {
-    if (WantsImage(file, format)) {
-        config::Loaded<config::ConfigImage> image = config::ReadImageFile(file);
-        if (!image) Error(session, image.error);
-        return image.value;
-    }
-    const auto loaded = config::ReadConfigurationFile(file, session.clock);
-    if (!loaded) {
-        Error(session, loaded.error);
-        return std::nullopt;
-    }
-    // Reading the file packed it, with the same checks as a write.
-    return loaded.value->image;
-}
+// A configuration named on the command line, loaded: as an image (a JSON file packed with a
+// fresh stamp and checksum, from the PC clock when the file says so) and, for a JSON file, what
+// the file holds.
+struct Configuration {
+    config::ConfigImage image{};
+    std::optional<config::LoadedConfiguration> file;  // only for a JSON file
+};
 
-// The file as JSON (passwords withheld unless asked for), or nothing after saying why.
-std::optional<std::string> LoadAsJson(const Session& session, const std::string& file,
-                                      FileFormat format) {
-    const config::JsonOptions options{.withholdSecrets = !session.showSecrets};
-    if (WantsImage(file, format)) {
-        const auto image = config::ReadImageFile(file);
-        if (!image) {
-            Error(session, image.error);
+// Loads the configuration file `file`, or standard input for "-" (JSON unless --format image),
+// or says why not. Whoever holds the result wipes its image.
+std::optional<Configuration> LoadConfiguration(const Session& session, const std::string& file,
+                                               FileFormat format) {
+    const bool standardInput = file == "-";
+    const bool isImage = standardInput ? format == FileFormat::Image : WantsImage(file, format);
+    Configuration loaded;
+    std::string error;
+    if (standardInput) {
+        std::optional<std::string> bytes = ReadStandardInput(config::kMaxConfigurationFileBytes);
+        if (!bytes) {
+            Error(session, "standard input: cannot be read, or longer than " +
+                               std::to_string(config::kMaxConfigurationFileBytes) + " bytes");
             return std::nullopt;
         }
-        return config::ImageToConfigurationJson(*image.value, options);
+        if (isImage) {
+            const auto image = config::ImageFromBytes(*bytes);
+            if (image) loaded.image = *image.value;
+            error = image.error;
+        } else {
+            auto read = config::ReadConfigurationJson(*bytes, session.clock);
+            if (read) loaded.file = std::move(read.value);
+            error = read.error;
+        }
+        commands::WipeText(*bytes);
+        if (!error.empty()) error = "standard input: " + error;
+    } else if (isImage) {
+        const auto image = config::ReadImageFile(file);
+        if (image) loaded.image = *image.value;
+        error = image.error;
+    } else {
+        auto read = config::ReadConfigurationFile(file, session.clock);
+        if (read) loaded.file = std::move(read.value);
+        error = read.error;
     }
-    const auto loaded = config::ReadConfigurationFile(file, session.clock);
-    if (!loaded) {
-        Error(session, loaded.error);
+    if (!error.empty()) {
+        Error(session, error);
         return std::nullopt;
     }
-    config::JsonOptions withClock = options;
-    withClock.includeDateTime = loaded.value->holdsDateTime;
-    return config::WriteConfigurationJson(loaded.value->fields, withClock);
+    // Reading a JSON file packed it, with the same checks as a write.
+    if (loaded.file) loaded.image = loaded.file->image;
+    return loaded;
+}
+
+// The configuration as JSON (passwords withheld unless asked for): an image shows what a read
+// shows; a JSON file keeps its "dateTime" group when it has one.
+std::string AsJson(const Session& session, const Configuration& configuration) {
+    config::JsonOptions options{.withholdSecrets = !session.showSecrets};
+    if (!configuration.file) {
+        return config::ImageToConfigurationJson(configuration.image, options).value_or("");
+    }
+    options.includeDateTime = configuration.file->holdsDateTime;
+    return config::WriteConfigurationJson(configuration.file->fields, options);
 }
 
 // The window's page each group of keys stands on, from the field table.
@@ -213,6 +255,24 @@ std::string Readable(const std::string& json) {
 
 }  // namespace
 
+namespace {
+
+// The firmware version of the Zeptu at `path`, asked for without a line on the terminal; when it
+// does not come, `whyNot` says why.
+std::optional<std::uint32_t> DeviceVersion(const Session& session, const std::string& path,
+                                           std::string* whyNot) {
+    const Session silent{session.backend, session.clock, session.terminal, Verbosity::Quiet, path};
+    Ports ports(silent);
+    const commands::VersionResult result = commands::QueryVersion(ports.Context(silent));
+    if (!result.version && whyNot != nullptr) {
+        *whyNot = result.outcome == Outcome::NoDevice ? ports.log.LastLine()
+                                                      : "did not report its firmware version";
+    }
+    return result.version;
+}
+
+}  // namespace
+
 int ListCommand(const Session& session) {
     const commands::ListResult listed = commands::ListZeptus(session.backend);
     if (listed.outcome != Outcome::Success) {
@@ -220,34 +280,39 @@ int ListCommand(const Session& session) {
         Error(session, "HID layer error: " + listed.hidLayerError);
         return kExitNoDevice;
     }
-    const std::vector<commands::DeviceListing>& zeptus = listed.zeptus;
-    if (session.json) {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& zeptu : zeptus) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const commands::DeviceListing& zeptu : listed.zeptus) {
+        std::optional<std::uint32_t> version;
+        std::string versionProblem;
+        if (zeptu.openable) version = DeviceVersion(session, zeptu.path, &versionProblem);
+        const std::string versionText = version ? device::FormatVersionNumber(*version) : "";
+        if (session.json) {
             list.push_back({{"path", zeptu.path},
                             {"hardwareId", zeptu.hardwareId},
                             {"product", zeptu.product},
                             {"serial", zeptu.serial},
                             {"openable", zeptu.openable},
-                            {"openError", zeptu.openError}});
+                            {"openError", zeptu.openError},
+                            {"firmwareVersion", version ? nlohmann::ordered_json(versionText)
+                                                        : nlohmann::ordered_json()}});
+            continue;
         }
-        WriteStdout(list.dump(2) + "\n");
-    } else {
-        for (const auto& zeptu : zeptus) {
-            std::string line = zeptu.path + "  " + zeptu.hardwareId + "  " +
-                               (zeptu.product.empty() ? "-" : zeptu.product) + "  " +
-                               (zeptu.serial.empty() ? "-" : zeptu.serial) + "  ";
-            if (zeptu.openable) {
-                line += "ready";
-            } else {
-                line += "cannot be opened: " + zeptu.openError;
-                if (zeptu.accessDenied) line += " - install the udev rule, see README";
-            }
-            WriteStdout(config::PrintableText(line) + "\n");
+        std::string line = zeptu.path + "  " + zeptu.hardwareId + "  " +
+                           (zeptu.product.empty() ? "-" : zeptu.product) + "  " +
+                           (zeptu.serial.empty() ? "-" : zeptu.serial) + "  ";
+        if (!zeptu.openable) {
+            line += "cannot be opened: " + zeptu.openError;
+            if (zeptu.accessDenied) line += " - install the udev rule, see README";
+        } else if (version) {
+            line += "ready  firmware " + versionText;
+        } else {
+            line += "ready  firmware unknown: " + versionProblem;
         }
+        WriteStdout(config::PrintableText(line) + "\n");
     }
-    if (zeptus.empty()) {
-        if (session.verbosity != Verbosity::Quiet) Error(session, "no Zeptu found");
+    if (session.json) WriteStdout(list.dump(2) + "\n");
+    if (listed.zeptus.empty()) {
+        Note(session, std::string(device::kNotFoundLine));
         return kExitNoDevice;
     }
     return kExitSuccess;
@@ -256,12 +321,9 @@ int ListCommand(const Session& session) {
 int VersionCommand(const Session& session) {
     Ports ports(session);
     const commands::VersionResult result = commands::QueryVersion(ports.Context(session));
-    if (result.outcome != Outcome::Success) {
-        if (result.outcome == Outcome::TransferFailed) {
-            Error(session, "the Zeptu did not report its firmware version");
-        }
-        return StatusOf(session, result.outcome, ports.log);
-    }
+    const int status = Finish(session, result.outcome, ports.log, "",
+                              "the Zeptu did not report its firmware version");
+    if (status != kExitSuccess) return status;
     const std::string version = device::FormatVersionNumber(*result.version);
     if (session.json) {
         WriteStdout(
@@ -293,10 +355,8 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
     Ports ports(session);
     const commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
-    if (result.version && session.verbosity != Verbosity::Quiet) {
-        session.terminal.Line(device::FormatFirmwareVersion(*result.version));
-    }
-    if (result.outcome == Outcome::NoDevice) return StatusOf(session, result.outcome, ports.log);
+    if (result.outcome == Outcome::NoDevice)
+        return Finish(session, result.outcome, ports.log, "", "");
     if (!result.version) Error(session, "the Zeptu did not report its firmware version");
 
     std::string data;
@@ -312,13 +372,8 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
     const bool delivered = data.empty() || Deliver(session, output, data);
     commands::WipeText(data);
     if (!delivered) return kExitUsage;
-    if (result.outcome != Outcome::Success) {
-        Error(session, result.outcome == Outcome::ChecksumError
-                           ? "the configuration read has a wrong checksum"
-                           : "the read stopped after " + std::to_string(result.pagesRead) + " of " +
-                                 std::to_string(config::kPageCount) + " pages");
-        if (!raw) Error(session, "nothing was saved; --raw saves what arrived, as an image");
-    } else if (result.fields) {
+    const std::string savedTo = toStdout ? "" : "; saved to " + output;
+    if (result.outcome == Outcome::Success && result.fields) {
         // An EEPROM that was never written (all zeros) passes its checksum, but holds values
         // that a write refuses.
         config::ConfigImage repacked{};
@@ -329,36 +384,113 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
                       "; a file saved from it cannot be written back as it is");
         }
     }
-    return StatusOf(session, result.outcome, ports.log);
+    const std::string what = result.outcome == Outcome::ChecksumError
+                                 ? "the configuration read has a wrong checksum"
+                                 : "the read stopped after " + std::to_string(result.pagesRead) +
+                                       " of " + PagesText(config::kPageCount);
+    return Finish(
+        session, result.outcome, ports.log,
+        "read the configuration (" + PagesText(result.pagesRead) + ")" +
+            (result.version ? ", firmware version " + device::FormatVersionNumber(*result.version)
+                            : "") +
+            savedTo,
+        what + (raw ? "; what arrived was saved as an image" + savedTo
+                    : "; nothing was saved (--raw saves what arrived, as an image)"));
 }
 
 int WriteCommand(const Session& session, const std::string& file, FileFormat format, bool verify) {
-    std::optional<config::ConfigImage> image = LoadImage(session, file, format);
-    if (!image) return kExitUsage;
-    const commands::WipeOnExit wipe(*image);
+    std::optional<Configuration> loaded = LoadConfiguration(session, file, format);
+    if (!loaded) return kExitUsage;
+    const config::ConfigImage& image = loaded->image;
+    const commands::WipeOnExit wipe(loaded->image);
 
     Ports ports(session);
     const auto [written, signal] =
         Shielded(session, "write", "the Zeptu's configuration incomplete", [&](const auto* stop) {
-            return commands::WriteConfigurationImage(ports.Context(session, stop), *image);
+            return commands::WriteConfigurationImage(ports.Context(session, stop), image);
         });
+    const std::string incomplete =
+        "the Zeptu's configuration is incomplete. Write it again before using the station.";
     if (written.outcome == Outcome::Stopped) {
         Error(session, "Stopped after page " + std::to_string(written.pagesDone) + " of " +
-                           std::to_string(config::kPageCount) +
-                           ": the Zeptu's configuration is incomplete. Write it again "
-                           "before using the station.");
+                           std::to_string(config::kPageCount) + ": " + incomplete);
         return ExitStoppedBy(signal);
     }
-    if (written.outcome != Outcome::Success) return StatusOf(session, written.outcome, ports.log);
+    const std::string wrote = "wrote the configuration (" + PagesText(written.pagesDone) + ")";
+    if (written.outcome != Outcome::Success) {
+        return Finish(session, written.outcome, ports.log, "",
+                      "the write failed at page " + std::to_string(written.pagesDone + 1) + " of " +
+                          std::to_string(config::kPageCount) + ": " + incomplete);
+    }
     if (signal != 0) {
         Error(session, "the write has finished; it was not read back to verify it");
         return ExitStoppedBy(signal);
     }
-    if (!verify) return kExitSuccess;
+    if (!verify) return Finish(session, written.outcome, ports.log, wrote + "; not verified", "");
     const commands::VerifyResult verified =
-        commands::VerifyConfiguration(ports.Context(session), *image);
-    return StatusOf(session, verified.outcome, ports.log);
+        commands::VerifyConfiguration(ports.Context(session), image);
+    const std::string failed =
+        verified.firstDifferingPage
+            ? "the verify failed: page " + std::to_string(*verified.firstDifferingPage + 1) +
+                  " of " + std::to_string(config::kPageCount) + " differs from what was written"
+            : "the verify failed: its read stopped after " + std::to_string(verified.pagesRead) +
+                  " of " + PagesText(config::kPageCount);
+    return Finish(session, verified.outcome, ports.log, wrote + " and read it back: it matches",
+                  failed);
 }
+
+namespace {
+
+// Asks on the terminal before an upgrade, naming the Zeptu that would take it (path, serial,
+// firmware version) and the file (size, pages). Returns the exit status when the upgrade is not
+// to go on (the Zeptu is missing, or the answer was not yes).
+std::optional<int> ConfirmUpgrade(const Session& session, const std::string& firmware) {
+    if (::isatty(::fileno(stdin)) != 1 || !session.terminal.IsTerminal()) {
+        Error(session, "an upgrade needs confirmation: run it on a terminal, or give --yes");
+        return kExitUsage;
+    }
+    const commands::ListResult listed = commands::ListZeptus(session.backend);
+    const commands::DeviceListing* zeptu = nullptr;
+    for (const commands::DeviceListing& listing : listed.zeptus) {
+        if (session.devicePath.empty() || listing.path == session.devicePath) {
+            zeptu = &listing;
+            break;
+        }
+    }
+    if (listed.outcome != Outcome::Success || zeptu == nullptr) {
+        Error(session, listed.outcome != Outcome::Success
+                           ? "HID layer error: " + listed.hidLayerError
+                           : std::string(device::kNotFoundLine));
+        return kExitNoDevice;
+    }
+    std::string problem;
+    const auto version = DeviceVersion(session, zeptu->path, &problem);
+    if (!version && !zeptu->openable) problem = "cannot be opened: " + zeptu->openError;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(firmware, error);
+    std::string question = "Upgrade the Zeptu at " + zeptu->path;
+    if (!zeptu->serial.empty()) question += " (serial " + zeptu->serial + ")";
+    question += version ? ", firmware version " + device::FormatVersionNumber(*version)
+                        : ", firmware version unknown (" + problem + ")";
+    question += ", with " + firmware;
+    if (!error) {
+        question += " (" + std::to_string(size) + " bytes, " +
+                    PagesText(static_cast<std::uint32_t>((size + device::kPageBytes - 1) /
+                                                         device::kPageBytes)) +
+                    ")";
+    }
+    question += "? Do not unplug it until the upgrade has ended. [y/N] ";
+    std::cerr << config::PrintableText(question) << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    if (answer != "y" && answer != "Y" && answer != "yes") {
+        Error(session, "upgrade not started");
+        return kExitDeclined;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int UpgradeCommand(const Session& session, const std::string& firmware, bool yes) {
     if (const std::string refusal = CheckFirmwareFile(firmware); !refusal.empty()) {
@@ -366,21 +498,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
         return kExitUsage;
     }
     if (!yes) {
-        if (::isatty(::fileno(stdin)) != 1 || !session.terminal.IsTerminal()) {
-            Error(session, "an upgrade needs confirmation: run it on a terminal, or give --yes");
-            return kExitUsage;
-        }
-        std::error_code error;
-        const auto size = std::filesystem::file_size(firmware, error);
-        std::cerr << "Upgrade the Zeptu's firmware with " << config::PrintableText(firmware);
-        if (!error) std::cerr << " (" << size << " bytes)";
-        std::cerr << "? Do not unplug it until the upgrade has ended. [y/N] " << std::flush;
-        std::string answer;
-        std::getline(std::cin, answer);
-        if (answer != "y" && answer != "Y" && answer != "yes") {
-            Error(session, "upgrade not started");
-            return kExitDeclined;
-        }
+        if (const auto status = ConfirmUpgrade(session, firmware)) return *status;
     }
     Ports ports(session);
     const auto [result, signal] =
@@ -395,24 +513,24 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
                            std::to_string(result.pageCount) + ": " + incomplete);
         return ExitStoppedBy(signal);
     }
-    if (result.outcome == Outcome::TransferFailed) {
-        const int status = StatusOf(session, result.outcome, ports.log);
-        Error(session, "The upgrade failed at page " + std::to_string(result.pagesDone + 1) +
-                           " of " + std::to_string(result.pageCount) + ": " + incomplete);
-        return status;
-    }
     if (result.refusal) Refused(session, *result.refusal);
     if (result.outcome == Outcome::Success && signal != 0) {
         Error(session, "the upgrade has finished");
         return ExitStoppedBy(signal);
     }
-    return StatusOf(session, result.outcome, ports.log);
+    return Finish(session, result.outcome, ports.log,
+                  "upgraded the firmware (" + PagesText(result.pagesDone) + ")",
+                  "The upgrade failed at page " + std::to_string(result.pagesDone + 1) + " of " +
+                      std::to_string(result.pageCount) + ": " + incomplete);
 }
 
 int ShowCommand(const Session& session, const std::string& file, FileFormat format) {
-    const std::optional<std::string> json = LoadAsJson(session, file, format);
-    if (!json) return kExitUsage;
-    WriteStdout(session.json ? *json : Readable(*json));
+    std::optional<Configuration> loaded = LoadConfiguration(session, file, format);
+    if (!loaded) return kExitUsage;
+    const commands::WipeOnExit wipe(loaded->image);
+    std::string json = AsJson(session, *loaded);
+    WriteStdout(session.json ? json : Readable(json));
+    commands::WipeText(json);
     return kExitSuccess;
 }
 
@@ -426,10 +544,10 @@ int PackCommand(const Session& session, const std::string& file, const std::stri
         return kExitUsage;
     }
     if (IsStandardOutput(output) && !MayPrintImage(session)) return kExitUsage;
-    std::optional<config::ConfigImage> image = LoadImage(session, file, FileFormat::Json);
-    if (!image) return kExitUsage;
-    const commands::WipeOnExit wipe(*image);
-    std::string bytes = ImageBytes(*image);
+    std::optional<Configuration> loaded = LoadConfiguration(session, file, FileFormat::Json);
+    if (!loaded) return kExitUsage;
+    const commands::WipeOnExit wipe(loaded->image);
+    std::string bytes = ImageBytes(loaded->image);
     const bool delivered = Deliver(session, output, bytes);
     commands::WipeText(bytes);
     return delivered ? kExitSuccess : kExitUsage;

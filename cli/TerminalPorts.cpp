@@ -43,7 +43,7 @@ void Terminal::EndBar() {
 
 void TerminalLog::Append(std::string_view line) {
     m_lastLine = line;
-    if (m_verbosity != Verbosity::Quiet) m_terminal.Line(line);
+    if (m_verbosity == Verbosity::Verbose) m_terminal.Line(line);
 }
 
 void TerminalLog::AppendPageLine(std::string_view line) {

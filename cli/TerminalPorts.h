@@ -32,15 +32,17 @@ class Terminal {
     bool m_barDrawn = false;
 };
 
-// Page lines only when verbose; every other line unless quiet. Keeps the last line, which says
-// how a failed command ended.
+// The window's log lines (the found line, the page lines, the verdicts) only when verbose: by
+// default the command prints its own one-line outcome. Keeps the last line other than a page
+// line, which says why a device could not be used.
 class TerminalLog final : public ports::StatusLog {
   public:
     TerminalLog(Terminal& terminal, Verbosity verbosity)
         : m_terminal(terminal), m_verbosity(verbosity) {}
     void Append(std::string_view line) override;
     void AppendPageLine(std::string_view line) override;
-    // The last line other than a page line: in a failed command, the one that says why.
+    // The last line other than a page line: when the device could not be used, the one that
+    // says why ("Zeptu not found.", "The Zeptu is in use by another program.", ...).
     const std::string& LastLine() const { return m_lastLine; }
 
   private:

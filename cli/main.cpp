@@ -1,8 +1,10 @@
 // zeptu: the command line on the same commands as the window.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <string>
@@ -14,6 +16,8 @@
 #include "commands/CoreDumps.h"
 #include "commands/Interruption.h"
 #include "config/Clock.h"
+#include "config/NearestName.h"
+#include "config/PrintableText.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "zeptu/Version.h"
 
@@ -39,8 +43,64 @@ const std::map<std::string, cli::FileFormat> kFormats = {{"json", cli::FileForma
 
 // The --format option of a command that takes a configuration file.
 void AddFormatOption(CLI::App& command, cli::FileFormat& format) {
+    const CLI::Validator formatName(
+        [](std::string& value) -> std::string {
+            std::string name = value;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const auto known = kFormats.find(name);
+            if (known == kFormats.end()) return "must be json or image";
+            value = std::to_string(static_cast<int>(known->second));
+            return {};
+        },
+        "");
     command.add_option("--format", format, "json or image (default: by the file's extension)")
-        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+        ->transform(formatName)
+        ->type_name("json|image");
+}
+
+// The end of a command's help: the global options it takes (given before or after it), and
+// where the exit statuses are.
+void ListGlobalOptions(CLI::App& command, const CLI::App& app,
+                       std::initializer_list<const char*> names) {
+    std::string footer = "\nGlobal options it takes (before or after the command):\n";
+    for (const char* name : names) {
+        const CLI::Option* option = app.get_option(name);
+        std::string shown = "  " + option->get_name(false, true);
+        if (option->get_type_size() != 0) shown += " " + option->get_type_name();
+        shown.resize(std::max<std::size_t>(shown.size() + 2, 30), ' ');
+        footer += shown + option->get_description() + "\n";
+    }
+    footer += "\nThe exit statuses are listed by 'zeptu --help'.";
+    command.footer(footer);
+}
+
+// The first argument that is neither an option nor an option's value: the command meant.
+std::string FirstWord(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") return i + 1 < arguments.size() ? arguments[i + 1] : "";
+        if (argument == "--device") {
+            ++i;
+        } else if (argument.empty() || argument.front() != '-') {
+            return argument;
+        }
+    }
+    return "";
+}
+
+// "zeptu: unknown command 'reed' (did you mean 'read'?)" when the command line names a command
+// that does not exist; false when the fault is another.
+bool ToldUnknownCommand(const CLI::App& app, const std::vector<std::string>& arguments) {
+    const std::string word = FirstWord(arguments);
+    if (word.empty() || !app.get_subcommands().empty()) return false;
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
+    if (std::find(names.begin(), names.end(), word) != names.end()) return false;
+    const std::string nearest = config::DidYouMean(word, names);
+    std::cerr << "zeptu: unknown command '" << config::Excerpt(word) << "'"
+              << (nearest.empty() ? "; 'zeptu --help' lists the commands" : nearest) << "\n";
+    return true;
 }
 
 }  // namespace
@@ -68,7 +128,9 @@ int main(int argc, char** argv) {
                    "default: the first Zeptu")
         ->type_name("PATH");
     app.add_flag("-q,--quiet", quiet, "no messages but errors, no progress bar");
-    app.add_flag("-v,--verbose", verbose, "a line for every page");
+    app.add_flag("-v,--verbose", verbose,
+                 "the window's log lines (the Zeptu found, every page, the result) "
+                 "instead of the progress bar and the one-line outcome");
     app.add_flag("--json", json, "data as JSON (list, version, show)");
     app.add_flag("--show-secrets", showSecrets, "print passwords instead of withholding them");
 
@@ -94,7 +156,9 @@ int main(int argc, char** argv) {
     std::string writeFile;
     cli::FileFormat writeFormat = cli::FileFormat::ByExtension;
     bool noVerify = false;
-    write->add_option("FILE", writeFile, "JSON configuration or 2048-byte image (.bin)")
+    write
+        ->add_option("FILE", writeFile,
+                     "JSON configuration or 2048-byte image (.bin); - is standard input")
         ->required();
     AddFormatOption(*write, writeFormat);
     write->add_flag("--no-verify", noVerify, "do not read the configuration back");
@@ -109,7 +173,9 @@ int main(int argc, char** argv) {
     CLI::App* show = app.add_subcommand("show", "print a configuration file (JSON or image)");
     std::string showFile;
     cli::FileFormat showFormat = cli::FileFormat::ByExtension;
-    show->add_option("FILE", showFile, "JSON configuration or 2048-byte image (.bin)")->required();
+    show->add_option("FILE", showFile,
+                     "JSON configuration or 2048-byte image (.bin); - is standard input")
+        ->required();
     AddFormatOption(*show, showFormat);
 
     CLI::App* pack = app.add_subcommand("pack", "pack a JSON configuration file into an image");
@@ -121,13 +187,24 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("IMAGE");
 
+    ListGlobalOptions(*list, app, {"--json", "-q"});
+    ListGlobalOptions(*version, app, {"--device", "--json", "-q", "-v"});
+    ListGlobalOptions(*read, app, {"--device", "--show-secrets", "-q", "-v"});
+    ListGlobalOptions(*write, app, {"--device", "-q", "-v"});
+    ListGlobalOptions(*upgrade, app, {"--device", "-q", "-v"});
+    ListGlobalOptions(*show, app, {"--json", "--show-secrets"});
+    ListGlobalOptions(*pack, app, {"--show-secrets"});
+
     cli::PrepareStandardStreams();
+    const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
     try {
         // CLI11 takes a vector of arguments last to first.
-        std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
-        std::reverse(arguments.begin(), arguments.end());
-        app.parse(arguments);
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        app.parse(reversed);
     } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() != 0 && ToldUnknownCommand(app, arguments)) {
+            return cli::kExitUsage;
+        }
         const int status = app.exit(error);
         return status == 0 ? cli::kExitSuccess : cli::kExitUsage;
     }

@@ -12,6 +12,7 @@
 #include "config/ConfigJsonParser.h"
 #include "config/ConfigView.h"
 #include "config/IntegerConversion.h"
+#include "config/NearestName.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 
@@ -93,6 +94,15 @@ std::string KeyText(std::string_view name) {
     return Excerpt(name);
 }
 
+// The names of the keys in `group`, in the file's order.
+std::vector<std::string> KeyNamesOf(std::string_view group) {
+    std::vector<std::string> names;
+    for (const Key& key : kFileKeys) {
+        if (key.group == group) names.emplace_back(key.name);
+    }
+    return names;
+}
+
 // The key of the table's field `field`.
 const Key* KeyOfField(const ConfigField* field) {
     for (const Key& key : kFileKeys) {
@@ -148,13 +158,17 @@ class Reader {
         for (const auto& [group, members] : root.items()) {
             if (group == "format" || group == "version") continue;
             if (std::find(kGroups.begin(), kGroups.end(), group) == kGroups.end()) {
-                return Fail(KeyText(group) + ": unknown key");
+                return Fail(KeyText(group) + ": unknown key" +
+                            DidYouMean(group, {kGroups.begin(), kGroups.end()}));
             }
             if (!members.is_object()) return Fail(KeyText(group) + ": must be an object");
             if (group == "dateTime") m_result.holdsDateTime = true;
             for (const auto& [name, value] : members.items()) {
                 const Key* key = FindKey(group, name);
-                if (key == nullptr) return Fail(group + "." + KeyText(name) + ": unknown key");
+                if (key == nullptr) {
+                    return Fail(group + "." + KeyText(name) + ": unknown key" +
+                                DidYouMean(name, KeyNamesOf(group)));
+                }
                 if (!ReadKey(*key, value)) return Done();
             }
         }

@@ -27,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxJsonBytes = 1 << 20;
-
 // The temporary file being written, so that a signal handler can remove it: a fixed buffer, as
 // the handler may not allocate.
 #if defined(_WIN32)
@@ -242,7 +240,7 @@ std::string WriteOutputFile(const std::string& path, const std::string& content,
 }
 
 Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock) {
-    const Loaded<std::string> text = ReadSmallFile(path, kMaxJsonBytes);
+    const Loaded<std::string> text = ReadSmallFile(path, kMaxConfigurationFileBytes);
     if (!text) return {std::nullopt, text.error};
     Loaded<LoadedConfiguration> loaded = ReadConfigurationJson(*text.value, clock);
     if (!loaded) loaded.error = path + ": " + loaded.error;

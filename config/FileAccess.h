@@ -37,6 +37,9 @@ void RemovePendingTemporaryFile();
 // Whether `a` and `b` name the same existing file (through links, or by other names).
 bool IsSameFile(const std::string& a, const std::string& b);
 
+// The longest configuration file read: far more than any real one.
+inline constexpr std::size_t kMaxConfigurationFileBytes = 1 << 20;
+
 // Reads the configuration file at `path` (UTF-8 JSON, at most 1 MiB); messages name the file.
 Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock);
 

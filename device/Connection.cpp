@@ -10,7 +10,6 @@ namespace device {
 namespace {
 
 constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
-constexpr std::string_view kNotFoundLine = "Zeptu not found.";
 constexpr std::string_view kInUseLine = "The Zeptu is in use by another program.";
 constexpr std::string_view kNotOpenedLine = "Zeptu could not be opened: ";
 constexpr std::string_view kHidLayerLine = "HID layer error: ";

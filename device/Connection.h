@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "device/DeviceLock.h"
@@ -9,6 +10,9 @@
 #include "ports/StatusLog.h"
 
 namespace device {
+
+// What the log says when no Zeptu is present (or none at the chosen path).
+inline constexpr std::string_view kNotFoundLine = "Zeptu not found.";
 
 class Connection {
   public:

@@ -75,6 +75,135 @@ TEST_F(CliTest, HelpAndVersionNeedNoDevice) {
     EXPECT_EQ(ZeptuAlone("").status, 2);
 }
 
+// A misspelt command or key is named, with the nearest one when one is close.
+TEST_F(CliTest, AMisspeltCommandOrKeyNamesTheNearestOne) {
+    const std::pair<std::string, std::string> commands[] = {
+        {"reed", "zeptu: unknown command 'reed' (did you mean 'read'?)\n"},
+        {"-v --device /dev/hidraw0 lst", "zeptu: unknown command 'lst' (did you mean 'list'?)\n"},
+        {"UPGARDE x.bin", "zeptu: unknown command 'UPGARDE' (did you mean 'upgrade'?)\n"},
+        {"frobnicate", "zeptu: unknown command 'frobnicate'; 'zeptu --help' lists the commands\n"},
+    };
+    for (const auto& [arguments, message] : commands) {
+        const Result run = ZeptuAlone(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err, message);
+    }
+
+    const std::pair<std::string, std::string> keys[] = {
+        {R"("weatherUnderground": {"stationID": "K"})",
+         "weatherUnderground.stationID: unknown key (did you mean 'stationId'?)"},
+        {R"("aprs": {})", "aprs: unknown key (did you mean 'aprsIs'?)"},
+        {R"("device": {"colour": "red"})", "device.colour: unknown key\n"},
+    };
+    for (const auto& [group, message] : keys) {
+        WriteText("typo.json", R"({"format": "zeptu-configuration", "version": 1, )" + group + "}");
+        const Result run = ZeptuAlone("show " + Path("typo.json"));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
+// The window's log lines only with -v; by default one line of the command's own, which never
+// says success when the status says failure; nothing but errors with -q.
+TEST_F(CliTest, EachRunEndsWithOneLineOfItsOwnAndTheLogOnlyWithVerbose) {
+    WriteText("config.json", kConfig);
+    struct Row {
+        std::string arguments;
+        std::string emulatorOptions;
+        int status;
+        std::string normal;
+    };
+    const Row rows[] = {
+        {"read -o " + Path("out.json"), "", 0,
+         "zeptu: read the configuration (64 pages), firmware version 1.03; saved to " +
+             Path("out.json") + "\n"},
+        {"read -o " + Path("out.json"), "--fault fc:20:none", 4,
+         "zeptu: the read stopped after 20 of 64 pages; nothing was saved (--raw saves what "
+         "arrived, as an image)\n"},
+        {"write --no-verify " + Path("config.json"), "", 0,
+         "zeptu: wrote the configuration (64 pages); not verified\n"},
+        {"version", "--refuse-open", 3, "zeptu: Zeptu could not be opened: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments + " " + row.emulatorOptions);
+        const Result normal = Zeptu(row.arguments, row.emulatorOptions);
+        EXPECT_EQ(normal.status, row.status);
+        EXPECT_EQ(normal.err.rfind(row.normal, 0), 0u) << normal.err;
+        EXPECT_EQ(std::count(normal.err.begin(), normal.err.end(), '\n'), 1) << normal.err;
+        EXPECT_EQ(normal.err.find("Zeptu found"), std::string::npos);
+        if (row.status != 0) {
+            EXPECT_EQ(normal.err.find("success"), std::string::npos);
+        }
+
+        const Result verbose = Zeptu("-v " + row.arguments, row.emulatorOptions);
+        EXPECT_NE(verbose.err.find("Zeptu found, vid: Vid_0483, pid: A049\n"), std::string::npos)
+            << verbose.err;
+
+        const Result quiet = Zeptu("-q " + row.arguments, row.emulatorOptions);
+        EXPECT_EQ(quiet.err, row.status == 0 ? "" : normal.err);
+    }
+    EXPECT_NE(Zeptu("-v read").err.find("Page read: 64/64\nEeprom read success.\n"),
+              std::string::npos);
+}
+
+TEST_F(CliTest, ACommandsHelpListsTheGlobalOptionsItTakes) {
+    const Result read = ZeptuAlone("read --help");
+    EXPECT_NE(read.out.find("--format json|image "), std::string::npos) << read.out;
+    EXPECT_EQ(read.out.find("ENUM"), std::string::npos) << read.out;
+    for (const char* global : {"--device PATH", "--show-secrets", "-q,--quiet", "-v,--verbose"}) {
+        EXPECT_NE(read.out.find(global), std::string::npos) << global;
+    }
+    EXPECT_EQ(read.out.find("Exit status:"), std::string::npos) << "listed once, by zeptu --help";
+    EXPECT_EQ(ZeptuAlone("show --help").out.find("--device"), std::string::npos);
+    const Result format = ZeptuAlone("show --format jsn x.json");
+    EXPECT_EQ(format.status, 2);
+    EXPECT_NE(format.err.find("--format: must be json or image"), std::string::npos) << format.err;
+}
+
+// "-" is standard input for show and write: a JSON file, or an image with --format image.
+TEST_F(CliTest, ShowAndWriteReadStandardInput) {
+    WriteText("config.json", kConfig);
+    ASSERT_EQ(Zeptu("pack " + Path("config.json") + " -o " + Path("packed.bin")).status, 0);
+    // zeptu ARGS with `file` on its standard input, alone or with the emulated Zeptu.
+    const auto fed = [this](const std::string& file, const std::string& arguments, bool withZeptu) {
+        const std::string emulator =
+            withZeptu ? std::string(ZEPTU_EMULATOR) + " --eeprom " + Eeprom() + " -- "
+                      : std::string("umockdev-wrapper ");
+        return testsupport::RunShell("(cat " + file + " | " + emulator + ZEPTU + " " + arguments +
+                                     ")");
+    };
+    const Result shown = fed(Path("config.json"), "--json show -", false);
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, ZeptuAlone("--json show " + Path("config.json")).out);
+    EXPECT_NE(fed(Path("packed.bin"), "show --format image -", false).out.find("comment: Roof"),
+              std::string::npos);
+    const Result empty = fed("/dev/null", "show -", false);
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_NE(empty.err.find("zeptu: standard input: "), std::string::npos) << empty.err;
+
+    const Result write = fed(Path("config.json"), "write -", true);
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_NE(Zeptu("read").out.find("\"comment\": \"Roof\""), std::string::npos);
+    EXPECT_EQ(fed(Path("config.json"), "write --format image -", true).status, 2);
+}
+
+// The question before an upgrade names the Zeptu, its firmware and the file (script(1) gives
+// it a terminal); anything but yes sends nothing.
+TEST_F(CliTest, TheUpgradeQuestionNamesTheZeptuAndTheFile) {
+    WriteText("fw.bin", std::string(100, 'F'));
+    const std::string before = ReadAll(eeprom);
+    const Result run = testsupport::RunShell(
+        "echo n | script -qec '" + std::string(ZEPTU_EMULATOR) + " --firmware-version 250 -- " +
+        ZEPTU + " upgrade " + Path("fw.bin") + "' /dev/null");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("Upgrade the Zeptu at /dev/hidraw0 (serial EMU0001), firmware version "
+                           "2.50, with " +
+                           Path("fw.bin") + " (100 bytes, 4 pages)? "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zeptu: upgrade not started"), std::string::npos) << run.out;
+}
+
 TEST_F(CliTest, WithoutADeviceEveryDeviceCommandEndsWithStatus3) {
     WriteText("fw.bin", std::string(100, 'F'));
     for (const std::string& command : {std::string("list"), std::string("version"),
@@ -83,14 +212,20 @@ TEST_F(CliTest, WithoutADeviceEveryDeviceCommandEndsWithStatus3) {
         EXPECT_EQ(run.status, 3) << command << "\n" << run.err;
         EXPECT_EQ(run.out, "") << command;
     }
-    EXPECT_EQ(ZeptuAlone("version").err, "Zeptu not found.\n");
+    // One wording for a missing Zeptu, whatever the command.
+    for (const char* command : {"list", "version", "read", "-q version"}) {
+        EXPECT_EQ(ZeptuAlone(command).err, "zeptu: Zeptu not found.\n") << command;
+    }
 }
 
 TEST_F(CliTest, ListAndVersionDescribeTheZeptu) {
     const Result list = Zeptu("list");
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out.rfind("/dev/hidraw0  HID\\VID_0483&PID_A049&REV_0200  ", 0), 0u) << list.out;
-    EXPECT_NE(list.out.find("ready\n"), std::string::npos);
+    EXPECT_NE(list.out.find("  EMU0001  ready  firmware 1.03\n"), std::string::npos) << list.out;
+    const Result json = Zeptu("--json list", "--firmware-version 250");
+    EXPECT_NE(json.out.find("\"serial\": \"EMU0001\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"firmwareVersion\": \"2.50\""), std::string::npos) << json.out;
 
     const Result version = Zeptu("version", "--firmware-version 250");
     EXPECT_EQ(version.status, 0) << version.err;
@@ -109,10 +244,9 @@ TEST_F(CliTest, AConfigurationWrittenIsReadBackAndVerified) {
     WriteText("config.json", kConfig);
     const Result write = Zeptu("write " + Path("config.json"));
     EXPECT_EQ(write.status, 0) << write.err;
-    EXPECT_NE(write.err.find("Eeprom write success\n"), std::string::npos) << write.err;
-    EXPECT_NE(write.err.find("Verify success\n"), std::string::npos) << write.err;
+    EXPECT_EQ(write.err,
+              "zeptu: wrote the configuration (64 pages) and read it back: it matches\n");
     EXPECT_EQ(write.out, "");
-    EXPECT_EQ(write.err.find("Page written:"), std::string::npos) << "page lines only with -v";
 
     const Result backup = Zeptu("read -o " + Path("backup.json"));
     EXPECT_EQ(backup.status, 0) << backup.err;
@@ -167,20 +301,22 @@ TEST_F(CliTest, DeviceFaultsEndWithStatus4AndSaveNothing) {
     WriteText("config.json", kConfig);
     const Result write = Zeptu("write " + Path("config.json"), "--fault fd:5:echo");
     EXPECT_EQ(write.status, 4);
-    EXPECT_NE(write.err.find("Page write error: 6/64"), std::string::npos) << write.err;
+    EXPECT_EQ(write.err,
+              "zeptu: the write failed at page 6 of 64: the Zeptu's configuration is incomplete. "
+              "Write it again before using the station.\n");
 
     // The device acknowledges every page but keeps page 6 changed: only the verify sees it.
     const Result verify = Zeptu("write " + Path("config.json"), "--fault fd:5:amiss");
     EXPECT_EQ(verify.status, 4);
-    EXPECT_NE(verify.err.find("Verify error: page 6/64 differs from what was written"),
-              std::string::npos)
-        << verify.err;
+    EXPECT_EQ(verify.err, "zeptu: the verify failed: page 6 of 64 differs from what was written\n");
     EXPECT_EQ(Zeptu("write --no-verify " + Path("config.json"), "--fault fd:5:amiss").status, 0);
 
     const Result read = Zeptu("read -o " + Path("out.json"), "--fault fc:3:short");
     EXPECT_EQ(read.status, 4);
     EXPECT_FALSE(fs::exists(Path("out.json")));
-    EXPECT_NE(read.err.find("--raw"), std::string::npos) << read.err;
+    EXPECT_EQ(read.err,
+              "zeptu: the read stopped after 3 of 64 pages; nothing was saved (--raw saves what "
+              "arrived, as an image)\n");
 
     const Result raw = Zeptu("read --raw -o " + Path("raw.bin"), "--fault fc:3:short");
     EXPECT_EQ(raw.status, 4);
@@ -188,7 +324,10 @@ TEST_F(CliTest, DeviceFaultsEndWithStatus4AndSaveNothing) {
 
     const Result quiet = Zeptu("-q write " + Path("config.json"), "--fault fd:0:none");
     EXPECT_EQ(quiet.status, 4);
-    EXPECT_EQ(quiet.err, "zeptu: Page write error: 1/64\n") << "quiet still says why";
+    EXPECT_EQ(quiet.err,
+              "zeptu: the write failed at page 1 of 64: the Zeptu's configuration is incomplete. "
+              "Write it again before using the station.\n")
+        << "quiet still says why";
 }
 
 TEST_F(CliTest, AnImageIsSavedPackedShownAndWrittenByteForByte) {
@@ -318,7 +457,7 @@ TEST_F(CliTest, AnUpgradeNeedsYesWhenUnattendedAndDrawsNoBarWhenPiped) {
 
     const Result upgrade = Zeptu("upgrade --yes " + Path("fw.bin"));
     EXPECT_EQ(upgrade.status, 0) << upgrade.err;
-    EXPECT_EQ(upgrade.err, "Zeptu found, vid: Vid_0483, pid: A049\nFirmware upgrade success\n");
+    EXPECT_EQ(upgrade.err, "zeptu: upgraded the firmware (4 pages)\n");
 
     const Result verbose = Zeptu("-v upgrade --yes " + Path("fw.bin"));
     EXPECT_NE(verbose.err.find("Page written: 4/4\n"), std::string::npos) << verbose.err;
