@@ -14,7 +14,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FirmwareFileCheck.h"
-#include "cli/ProcessText.h"
+#include "cli/SubcommandParts.h"
 #include "commands/Commands.h"
 #include "commands/ImageWipe.h"
 #include "commands/Interruption.h"
@@ -34,193 +34,6 @@ namespace cli {
 namespace {
 
 using commands::Outcome;
-
-// The ports of one command run, with what they show.
-struct Ports {
-    explicit Ports(const Session& session)
-        : log(session.terminal, session.verbosity), progress(session.terminal, session.verbosity) {}
-
-    commands::CommandContext Context(const Session& session,
-                                     const std::atomic<bool>* stop = nullptr) {
-        return {session.backend, session.clock, log, progress, session.devicePath, stop};
-    }
-
-    TerminalLog log;
-    TerminalProgress progress;
-};
-
-void Error(const Session& session, const std::string& message) {
-    session.terminal.Line("zeptu: " + message);
-}
-
-// A refusal as a terminal tells it: one "zeptu: <text>" line, whatever box the window would use.
-void Refused(const Session& session, const commands::Refusal& refusal) {
-    Error(session, refusal.text);
-}
-
-// A line saying how a command went, unless quiet.
-void Note(const Session& session, const std::string& message) {
-    if (session.verbosity != Verbosity::Quiet) Error(session, message);
-}
-
-// Tells how a command ended, in one line, and returns the exit status. `done` is said on
-// success (unless quiet; nothing when empty), `failed` when a transfer, a checksum or a verify
-// failed. When the device could not be used, the log's own reason is said ("Zeptu not found.",
-// in use, could not be opened), unless verbose already showed it. A refusal or a cancel was
-// told by the caller.
-int Finish(const Session& session, Outcome outcome, const TerminalLog& log, const std::string& done,
-           const std::string& failed) {
-    switch (outcome) {
-        case Outcome::Success:
-            if (!done.empty()) Note(session, done);
-            return kExitSuccess;
-        case Outcome::Cancelled:
-        case Outcome::Refused:
-            return kExitUsage;
-        case Outcome::NoDevice:
-            if (session.verbosity != Verbosity::Verbose) Error(session, log.LastLine());
-            return kExitNoDevice;
-        case Outcome::TransferFailed:
-        case Outcome::ChecksumError:
-        case Outcome::VerifyFailed:
-        case Outcome::Stopped:
-            break;
-    }
-    Error(session, failed);
-    return kExitTransfer;
-}
-
-std::string PagesText(std::uint32_t pages) {
-    return std::to_string(pages) + (pages == 1 ? " page" : " pages");
-}
-
-bool WantsImage(const std::string& path, FileFormat format) {
-    if (format == FileFormat::ByExtension) return config::IsImagePath(path);
-    return format == FileFormat::Image;
-}
-
-void WriteStdout(const std::string& data) {
-    std::fwrite(data.data(), 1, data.size(), stdout);
-    std::fflush(stdout);
-}
-
-std::string ImageBytes(const config::ConfigImage& image) {
-    return std::string(image.begin(), image.end());
-}
-
-// `-o -`, or no -o at all: standard output.
-bool IsStandardOutput(const std::string& output) {
-    return output.empty() || output == "-";
-}
-
-// An image holds both passwords in the clear and is binary: it goes to standard output only
-// into a pipe or a file, and only when asked for with --show-secrets. Says why it may not.
-bool MayPrintImage(const Session& session) {
-    if (::isatty(::fileno(stdout)) == 1) {
-        Error(session,
-              "an image is binary and holds the passwords: it is not printed on a terminal; "
-              "give -o FILE");
-        return false;
-    }
-    if (!session.showSecrets) {
-        Error(session,
-              "an image holds the passwords: give --show-secrets to send it to standard output, "
-              "or -o FILE");
-        return false;
-    }
-    return true;
-}
-
-// Writes `data` to the output named on the command line (standard output for "-"); says why it
-// could not.
-bool Deliver(const Session& session, const std::string& output, const std::string& data) {
-    if (IsStandardOutput(output)) {
-        WriteStdout(data);
-        return true;
-    }
-    if (const std::string error = config::WriteOutputFile(output, data, true); !error.empty()) {
-        Error(session, error);
-        return false;
-    }
-    return true;
-}
-
-// Runs `step` (given the stop flag) shielded from the first interruption, which only prints that
-// the `what` is finishing and that stopping now would leave `leaves`. Returns the step's result
-// and the signal that came meanwhile (0: none).
-template <typename Step>
-auto Shielded(const Session& session, const std::string& what, const std::string& leaves,
-              Step&& step) {
-    const commands::InterruptionShield shield(
-        std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") + "zeptu: finishing the " +
-        what + "; stopping now would leave " + leaves +
-        ". Interrupt again to stop after the current page.\n");
-    auto result = step(shield.StopFlag());
-    return std::pair{std::move(result), shield.ReceivedSignal()};
-}
-
-// A configuration named on the command line, loaded: as an image (a JSON file packed with a
-// fresh stamp and checksum, from the PC clock when the file says so) and, for a JSON file, what
-// the file holds.
-struct Configuration {
-    config::ConfigImage image{};
-    std::optional<config::LoadedConfiguration> file;  // only for a JSON file
-};
-
-// Loads the configuration file `file`, or standard input for "-" (JSON unless --format image),
-// or says why not. Whoever holds the result wipes its image.
-std::optional<Configuration> LoadConfiguration(const Session& session, const std::string& file,
-                                               FileFormat format) {
-    const bool standardInput = file == "-";
-    const bool isImage = standardInput ? format == FileFormat::Image : WantsImage(file, format);
-    Configuration loaded;
-    std::string error;
-    if (standardInput) {
-        std::optional<std::string> bytes = ReadStandardInput(config::kMaxConfigurationFileBytes);
-        if (!bytes) {
-            Error(session, "standard input: cannot be read, or longer than " +
-                               std::to_string(config::kMaxConfigurationFileBytes) + " bytes");
-            return std::nullopt;
-        }
-        if (isImage) {
-            const auto image = config::ImageFromBytes(*bytes);
-            if (image) loaded.image = *image.value;
-            error = image.error;
-        } else {
-            auto read = config::ReadConfigurationJson(*bytes, session.clock);
-            if (read) loaded.file = std::move(read.value);
-            error = read.error;
-        }
-        commands::WipeText(*bytes);
-        if (!error.empty()) error = "standard input: " + error;
-    } else if (isImage) {
-        const auto image = config::ReadImageFile(file);
-        if (image) loaded.image = *image.value;
-        error = image.error;
-    } else {
-        auto read = config::ReadConfigurationFile(file, session.clock);
-        if (read) loaded.file = std::move(read.value);
-        error = read.error;
-    }
-    if (!error.empty()) {
-        Error(session, error);
-        return std::nullopt;
-    }
-    // Reading a JSON file packed it, with the same checks as a write.
-    if (loaded.file) loaded.image = loaded.file->image;
-    return loaded;
-}
-
-// The configuration as JSON (passwords withheld unless asked for): an image shows what a read
-// shows; a JSON file keeps its "dateTime" group when it has one.
-std::string AsJson(const Session& session, const Configuration& configuration) {
-    config::JsonOptions options{.withholdSecrets = !session.showSecrets};
-    if (!configuration.file) {
-        return config::ImageToConfigurationJson(configuration.image, options).value_or("");
-    }
-    options.includeDateTime = configuration.file->holdsDateTime;
-    return config::WriteConfigurationJson(configuration.file->fields, options);
-}
 
 // The window's page each group of keys stands on, from the field table.
 std::string PageOf(const std::string& group) {
@@ -318,6 +131,25 @@ int ListCommand(const Session& session) {
     return kExitSuccess;
 }
 
+bool ChooseDeviceBySerial(device::HidBackend& backend, Terminal& terminal,
+                          std::string& devicePath) {
+    constexpr std::string_view kPrefix = "serial:";
+    if (!devicePath.starts_with(kPrefix)) return true;
+    const std::string serial = devicePath.substr(kPrefix.size());
+    const commands::ListResult listed = commands::ListZeptus(backend);
+    for (const commands::DeviceListing& zeptu : listed.zeptus) {
+        if (zeptu.serial == serial) {
+            devicePath = zeptu.path;
+            return true;
+        }
+    }
+    terminal.Line(listed.outcome != Outcome::Success
+                      ? "zeptu: HID layer error: " + listed.hidLayerError
+                      : "zeptu: no Zeptu with serial '" + config::Excerpt(serial) +
+                            "' is present ('zeptu list' shows the serials)");
+    return false;
+}
+
 int VersionCommand(const Session& session) {
     Ports ports(session);
     const commands::VersionResult result = commands::QueryVersion(ports.Context(session));
@@ -401,42 +233,8 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
 int WriteCommand(const Session& session, const std::string& file, FileFormat format, bool verify) {
     std::optional<Configuration> loaded = LoadConfiguration(session, file, format);
     if (!loaded) return kExitUsage;
-    const config::ConfigImage& image = loaded->image;
     const commands::WipeOnExit wipe(loaded->image);
-
-    Ports ports(session);
-    const auto [written, signal] =
-        Shielded(session, "write", "the Zeptu's configuration incomplete", [&](const auto* stop) {
-            return commands::WriteConfigurationImage(ports.Context(session, stop), image);
-        });
-    const std::string incomplete =
-        "the Zeptu's configuration is incomplete. Write it again before using the station.";
-    if (written.outcome == Outcome::Stopped) {
-        Error(session, "Stopped after page " + std::to_string(written.pagesDone) + " of " +
-                           std::to_string(config::kPageCount) + ": " + incomplete);
-        return ExitStoppedBy(signal);
-    }
-    const std::string wrote = "wrote the configuration (" + PagesText(written.pagesDone) + ")";
-    if (written.outcome != Outcome::Success) {
-        return Finish(session, written.outcome, ports.log, "",
-                      "the write failed at page " + std::to_string(written.pagesDone + 1) + " of " +
-                          std::to_string(config::kPageCount) + ": " + incomplete);
-    }
-    if (signal != 0) {
-        Error(session, "the write has finished; it was not read back to verify it");
-        return ExitStoppedBy(signal);
-    }
-    if (!verify) return Finish(session, written.outcome, ports.log, wrote + "; not verified", "");
-    const commands::VerifyResult verified =
-        commands::VerifyConfiguration(ports.Context(session), image);
-    const std::string failed =
-        verified.firstDifferingPage
-            ? "the verify failed: page " + std::to_string(*verified.firstDifferingPage + 1) +
-                  " of " + std::to_string(config::kPageCount) + " differs from what was written"
-            : "the verify failed: its read stopped after " + std::to_string(verified.pagesRead) +
-                  " of " + PagesText(config::kPageCount);
-    return Finish(session, verified.outcome, ports.log, wrote + " and read it back: it matches",
-                  failed);
+    return WriteAndVerify(session, loaded->image, verify);
 }
 
 namespace {
@@ -528,7 +326,7 @@ int ShowCommand(const Session& session, const std::string& file, FileFormat form
     std::optional<Configuration> loaded = LoadConfiguration(session, file, format);
     if (!loaded) return kExitUsage;
     const commands::WipeOnExit wipe(loaded->image);
-    std::string json = AsJson(session, *loaded);
+    std::string json = AsJson(*loaded, !session.showSecrets);
     WriteStdout(session.json ? json : Readable(json));
     commands::WipeText(json);
     return kExitSuccess;

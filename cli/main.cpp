@@ -29,7 +29,7 @@ Data goes to standard output, messages to standard error. Passwords are printed 
 
 Exit status:
   0  success
-  1  the user declined the firmware upgrade; nothing was sent
+  1  the user declined the firmware upgrade, nothing was sent; or diff found differences
   2  bad usage, an invalid file or an output that cannot be written; nothing was sent
   3  no Zeptu found, it could not be opened, or another program is using it
   4  a transfer, a checksum or a verify failed
@@ -124,14 +124,14 @@ int main(int argc, char** argv) {
     bool json = false;
     bool showSecrets = false;
     app.add_option("--device", devicePath,
-                   "the Zeptu at PATH (as 'zeptu list' prints it); "
+                   "the Zeptu at PATH, or serial:SERIAL (as 'zeptu list' prints them); "
                    "default: the first Zeptu")
         ->type_name("PATH");
     app.add_flag("-q,--quiet", quiet, "no messages but errors, no progress bar");
     app.add_flag("-v,--verbose", verbose,
                  "the window's log lines (the Zeptu found, every page, the result) "
                  "instead of the progress bar and the one-line outcome");
-    app.add_flag("--json", json, "data as JSON (list, version, show)");
+    app.add_flag("--json", json, "data as JSON (list, version, show, diff, get)");
     app.add_flag("--show-secrets", showSecrets, "print passwords instead of withholding them");
 
     CLI::App* list =
@@ -187,7 +187,41 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("IMAGE");
 
+    CLI::App* diff = app.add_subcommand(
+        "diff", "compare configurations key by key: the Zeptu against file A, or A against B");
+    std::string diffA;
+    std::string diffB;
+    cli::FileFormat diffFormat = cli::FileFormat::ByExtension;
+    diff->add_option("A", diffA, "JSON configuration or image; - is standard input")->required();
+    diff->add_option("B", diffB, "a second file: compare A against it instead of the Zeptu");
+    AddFormatOption(*diff, diffFormat);
+
+    CLI::App* get = app.add_subcommand("get", "print keys' values, e.g. aprsIs.sendRate");
+    std::vector<std::string> getKeys;
+    std::string getFile;
+    cli::FileFormat getFormat = cli::FileFormat::ByExtension;
+    get->add_option("KEY", getKeys, "group.key, as in a configuration file")->required();
+    get->add_option("--file", getFile, "from FILE instead of the Zeptu; - is standard input")
+        ->type_name("FILE");
+    AddFormatOption(*get, getFormat);
+
+    CLI::App* set = app.add_subcommand(
+        "set", "change keys on the Zeptu: read, change, check, write and verify");
+    std::vector<std::string> assignments;
+    std::string backup;
+    bool dryRun = false;
+    set->add_option("KEY=VALUE", assignments,
+                    "e.g. aprsIs.sendRate=10, device.ip=10.0.0.7, aprsIs.server2Port=null")
+        ->required();
+    set->add_option("--backup", backup,
+                    "save the configuration as read to FILE first (owner-only; .bin: an image)")
+        ->type_name("FILE");
+    set->add_flag("--dry-run", dryRun, "print what would change and send nothing");
+
     ListGlobalOptions(*list, app, {"--json", "-q"});
+    ListGlobalOptions(*diff, app, {"--device", "--json", "--show-secrets", "-q", "-v"});
+    ListGlobalOptions(*get, app, {"--device", "--json", "--show-secrets", "-q", "-v"});
+    ListGlobalOptions(*set, app, {"--device", "--json", "--show-secrets", "-q", "-v"});
     ListGlobalOptions(*version, app, {"--device", "--json", "-q", "-v"});
     ListGlobalOptions(*read, app, {"--device", "--show-secrets", "-q", "-v"});
     ListGlobalOptions(*write, app, {"--device", "-q", "-v"});
@@ -217,7 +251,7 @@ int main(int argc, char** argv) {
         config::SystemClock clock;
         device::HidapiBackend backend;
         cli::Terminal terminal(stderr);
-        const cli::Session session{
+        cli::Session session{
             backend,
             clock,
             terminal,
@@ -228,6 +262,12 @@ int main(int argc, char** argv) {
             json,
             showSecrets,
         };
+        // Only the commands that use a Zeptu look for one by its serial.
+        const bool usesZeptu = *version || *read || *write || *upgrade || *set ||
+                               (*diff && diffB.empty()) || (*get && getFile.empty());
+        if (usesZeptu && !cli::ChooseDeviceBySerial(backend, terminal, session.devicePath)) {
+            return cli::kExitNoDevice;
+        }
         if (*list) return cli::ListCommand(session);
         if (*version) return cli::VersionCommand(session);
         if (*read) return cli::ReadCommand(session, readOutput, readFormat, raw);
@@ -235,6 +275,9 @@ int main(int argc, char** argv) {
         if (*upgrade) return cli::UpgradeCommand(session, firmware, yes);
         if (*show) return cli::ShowCommand(session, showFile, showFormat);
         if (*pack) return cli::PackCommand(session, packFile, packOutput);
+        if (*diff) return cli::DiffCommand(session, diffA, diffB, diffFormat);
+        if (*get) return cli::GetCommand(session, getKeys, getFile, getFormat);
+        if (*set) return cli::SetCommand(session, assignments, backup, dryRun);
     } catch (const std::exception& error) {
         std::cerr << "zeptu: " << error.what() << "\n";
         return cli::kExitTransfer;

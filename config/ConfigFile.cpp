@@ -416,4 +416,17 @@ std::optional<std::string> ImageToConfigurationJson(const ConfigImage& image,
     return WriteConfigurationJson(fields, withoutClock);
 }
 
+std::vector<std::string> ConfigurationKeyPaths() {
+    std::vector<std::string> paths;
+    for (const Key& key : kFileKeys) paths.push_back(KeyPath(key));
+    return paths;
+}
+
+bool IsPasswordKey(std::string_view path) {
+    for (const Key& key : kFileKeys) {
+        if (key.secret && KeyPath(key) == path) return true;
+    }
+    return false;
+}
+
 }  // namespace config

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/Clock.h"
 #include "config/ConfigImage.h"
@@ -61,5 +62,11 @@ std::string WriteConfigurationJson(const FormFields& fields, const JsonOptions& 
 // does not show the date and time). Nothing when the image's checksum does not match.
 std::optional<std::string> ImageToConfigurationJson(const ConfigImage& image,
                                                     const JsonOptions& options = {});
+
+// Every key of the configuration file as "group.key", in the order the file holds them.
+std::vector<std::string> ConfigurationKeyPaths();
+
+// Whether the key "group.key" holds a password.
+bool IsPasswordKey(std::string_view path);
 
 }  // namespace config

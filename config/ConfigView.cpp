@@ -55,4 +55,13 @@ bool ShowConfigImage(const ConfigImage& image, FormFields& fields) {
     return true;
 }
 
+void ShowStoredClock(const ConfigImage& image, FormFields& fields) {
+    fields.checkBox1 = false;
+    for (const ConfigField& field : kConfigFields) {
+        if (field.clockPart == ClockPart::None) continue;
+        fields.Edit(field.control) =
+            std::to_string(ReadLittleEndian(image, field.offset, field.width));
+    }
+}
+
 }  // namespace config

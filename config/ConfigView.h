@@ -13,4 +13,8 @@ namespace config {
 // (never a byte beyond the field), decoded from ISO-8859-1 to UTF-8.
 bool ShowConfigImage(const ConfigImage& image, FormFields& fields);
 
+// Sets the date and time fields of `fields` to the values `image` holds, and unchecks
+// checkBox1 (use the PC clock), so that packing `fields` again keeps them as they are.
+void ShowStoredClock(const ConfigImage& image, FormFields& fields);
+
 }  // namespace config

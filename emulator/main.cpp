@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,10 @@ Options:
   --delay MS             wait MS milliseconds before each reply
   --frame-pacing         send each reply at the start of the next 1 ms USB frame
   --refuse-open          the device is listed but refuses to be opened
+  --zeptus N             attach N emulated Zeptus (1 to 9, default 1): /dev/hidraw0 with
+                         serial EMU0001, /dev/hidraw1 with EMU0002, ...; every option above
+                         applies to each; with --eeprom FILE the n-th from the second on
+                         keeps its EEPROM in FILE.n
   --version              print the program's version
   --help                 show this text
 
@@ -84,6 +89,7 @@ struct Options {
     unsigned delayMs = 0;
     bool framePacing = false;
     bool refuseOpen = false;
+    unsigned zeptus = 1;
     bool version = false;  // print the program's version
     bool help = false;
     std::vector<std::string> command;
@@ -151,6 +157,7 @@ Options ParseOptions(int argc, char** argv) {
     std::string version;
     std::vector<std::string> faults;
     std::string delay;
+    std::string zeptus;
     CLI::App app("Runs COMMAND with an emulated Zeptu present.", "zeptu-emulator");
     app.set_help_flag();  // the usage text above is printed instead of CLI11's own
     app.add_flag("-h,--help", options.help);
@@ -158,7 +165,7 @@ Options ParseOptions(int argc, char** argv) {
     // Numbers are taken as text and checked below, with messages that say what is wanted.
     for (auto [name, value] :
          {std::pair{"--eeprom", &eepromFile}, std::pair{"--firmware-version", &version},
-          std::pair{"--delay", &delay}}) {
+          std::pair{"--delay", &delay}, std::pair{"--zeptus", &zeptus}}) {
         app.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     app.add_option("--fault", faults);
@@ -183,6 +190,13 @@ Options ParseOptions(int argc, char** argv) {
         const auto milliseconds = ParseNumber<unsigned>(delay);
         if (!milliseconds) UsageError("--delay wants milliseconds, got '" + delay + "'");
         options.delayMs = *milliseconds;
+    }
+    if (app.count("--zeptus") != 0) {
+        const auto count = ParseNumber<unsigned>(zeptus);
+        if (!count || *count < 1 || *count > 9) {
+            UsageError("--zeptus wants a number from 1 to 9, got '" + zeptus + "'");
+        }
+        options.zeptus = *count;
     }
     for (int i = dash + 1; i < argc; ++i) options.command.emplace_back(argv[i]);
     return options;
@@ -331,27 +345,38 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    emulator::DeviceModel model;
-    model.SetVersion(options.firmwareVersion);
-    for (const auto& fault : options.faults) model.AddFault(fault.command, fault.page, fault.fault);
-    model.SetReplyDelay(std::chrono::milliseconds(options.delayMs));
-    model.SetFramePacing(options.framePacing);
-    std::optional<emulator::DeviceModel::Eeprom> stored;
-    if (options.eepromFile) {
-        stored = LoadEeprom(*options.eepromFile);
-        model.SetEepromWrittenHandler(
-            [path = *options.eepromFile](const emulator::DeviceModel::Eeprom& eeprom) {
-                SaveEeprom(path, eeprom);
-            });
-    }
-
+    // One model per Zeptu, each with its own EEPROM (and file).
+    std::vector<std::unique_ptr<emulator::DeviceModel>> models;
+    std::string eeproms;
     try {
-        model.SetEeprom(stored ? *stored : DefaultEeprom());
+        for (unsigned n = 1; n <= options.zeptus; ++n) {
+            auto& model = *models.emplace_back(std::make_unique<emulator::DeviceModel>());
+            model.SetVersion(options.firmwareVersion);
+            for (const auto& fault : options.faults) {
+                model.AddFault(fault.command, fault.page, fault.fault);
+            }
+            model.SetReplyDelay(std::chrono::milliseconds(options.delayMs));
+            model.SetFramePacing(options.framePacing);
+            std::optional<emulator::DeviceModel::Eeprom> stored;
+            if (options.eepromFile) {
+                const std::string path =
+                    *options.eepromFile + (n == 1 ? "" : "." + std::to_string(n));
+                stored = LoadEeprom(path);
+                model.SetEepromWrittenHandler([path](const emulator::DeviceModel::Eeprom& eeprom) {
+                    SaveEeprom(path, eeprom);
+                });
+                eeproms += (eeproms.empty() ? "" : ", ") + path;
+            }
+            model.SetEeprom(stored ? *stored : DefaultEeprom());
+        }
         emulator::EmulatedBus bus;  // exports UMOCKDEV_DIR for the command
-        bus.AddDevice(model, {.refuseOpen = options.refuseOpen});
+        for (auto& model : models) bus.AddDevice(*model, {.refuseOpen = options.refuseOpen});
         PrependPreload();
-        std::cerr << "zeptu-emulator: an emulated Zeptu is attached ("
-                  << (options.eepromFile ? "EEPROM: " + *options.eepromFile
+        std::cerr << "zeptu-emulator: "
+                  << (options.zeptus == 1 ? std::string("an emulated Zeptu is")
+                                          : std::to_string(options.zeptus) + " emulated Zeptus are")
+                  << " attached ("
+                  << (options.eepromFile ? "EEPROM: " + eeproms
                                          : std::string("EEPROM in memory only"))
                   << ")\n";
         return RunCommand(options.command);

@@ -1,0 +1,110 @@
+// What the subcommands of `zeptu` share: how they speak (one line of their own, the window's
+// log only when verbose), where their data goes, how they load a configuration and write one
+// to the Zeptu.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cli/Subcommands.h"
+#include "cli/TerminalPorts.h"
+#include "commands/Commands.h"
+#include "commands/Interruption.h"
+#include "commands/Refusal.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigImage.h"
+
+namespace cli {
+
+// The ports of one command run, with what they show.
+struct Ports {
+    explicit Ports(const Session& session)
+        : log(session.terminal, session.verbosity), progress(session.terminal, session.verbosity) {}
+
+    commands::CommandContext Context(const Session& session,
+                                     const std::atomic<bool>* stop = nullptr) {
+        return {session.backend, session.clock, log, progress, session.devicePath, stop};
+    }
+
+    TerminalLog log;
+    TerminalProgress progress;
+};
+
+// "zeptu: <message>" on standard error, always.
+void Error(const Session& session, const std::string& message);
+
+// A refusal as a terminal tells it: one "zeptu: <text>" line, whatever box the window would use.
+void Refused(const Session& session, const commands::Refusal& refusal);
+
+// A line saying how a command went, unless quiet.
+void Note(const Session& session, const std::string& message);
+
+// Tells how a command ended, in one line, and returns the exit status. `done` is said on
+// success (unless quiet; nothing when empty), `failed` when a transfer, a checksum or a verify
+// failed. When the device could not be used, the log's own reason is said ("Zeptu not found.",
+// in use, could not be opened), unless verbose already showed it. A refusal or a cancel was
+// told by the caller.
+int Finish(const Session& session, commands::Outcome outcome, const TerminalLog& log,
+           const std::string& done, const std::string& failed);
+
+// "1 page", "64 pages".
+std::string PagesText(std::uint32_t pages);
+
+// Whether `path` (with --format `format`) names an image rather than JSON.
+bool WantsImage(const std::string& path, FileFormat format);
+
+// Data on standard output, flushed.
+void WriteStdout(const std::string& data);
+
+std::string ImageBytes(const config::ConfigImage& image);
+
+// `-o -`, or no -o at all: standard output.
+bool IsStandardOutput(const std::string& output);
+
+// An image holds both passwords in the clear and is binary: it goes to standard output only
+// into a pipe or a file, and only when asked for with --show-secrets. Says why it may not.
+bool MayPrintImage(const Session& session);
+
+// Writes `data` to the output named on the command line (standard output for "-"); says why it
+// could not.
+bool Deliver(const Session& session, const std::string& output, const std::string& data);
+
+// Runs `step` (given the stop flag) shielded from the first interruption, which only prints that
+// the `what` is finishing and that stopping now would leave `leaves`. Returns the step's result
+// and the signal that came meanwhile (0: none).
+template <typename Step>
+auto Shielded(const Session& session, const std::string& what, const std::string& leaves,
+              Step&& step) {
+    const commands::InterruptionShield shield(
+        std::string(session.terminal.IsTerminal() ? "\r\033[K" : "") + "zeptu: finishing the " +
+        what + "; stopping now would leave " + leaves +
+        ". Interrupt again to stop after the current page.\n");
+    auto result = step(shield.StopFlag());
+    return std::pair{std::move(result), shield.ReceivedSignal()};
+}
+
+// A configuration named on the command line, loaded: as an image (a JSON file packed with a
+// fresh stamp and checksum, from the PC clock when the file says so) and, for a JSON file, what
+// the file holds.
+struct Configuration {
+    config::ConfigImage image{};
+    std::optional<config::LoadedConfiguration> file;  // only for a JSON file
+};
+
+// Loads the configuration file `file`, or standard input for "-" (JSON unless --format image),
+// or says why not. Whoever holds the result wipes its image.
+std::optional<Configuration> LoadConfiguration(const Session& session, const std::string& file,
+                                               FileFormat format);
+
+// The configuration as JSON (passwords withheld unless asked for): an image shows what a read
+// shows; a JSON file keeps its "dateTime" group when it has one.
+std::string AsJson(const Configuration& configuration, bool withholdSecrets);
+
+// Writes `image` to the Zeptu (shielded from the first interruption) and, when `verify`, reads
+// it back to compare; says how it ended, in one line, and returns the exit status.
+int WriteAndVerify(const Session& session, const config::ConfigImage& image, bool verify);
+
+}  // namespace cli

@@ -1,0 +1,82 @@
+// The keys of a configuration file one by one.
+#include "config/ConfigurationKeys.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/NearestName.h"
+#include "config/PrintableText.h"
+
+namespace config {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The group and the key of "group.key".
+std::pair<std::string, std::string> Split(std::string_view path) {
+    const std::size_t dot = path.find('.');
+    if (dot == std::string_view::npos) return {std::string(path), ""};
+    return {std::string(path.substr(0, dot)), std::string(path.substr(dot + 1))};
+}
+
+const Json* Find(const Json& root, std::string_view path) {
+    const auto [group, key] = Split(path);
+    const auto members = root.find(group);
+    if (members == root.end() || !members->is_object()) return nullptr;
+    const auto value = members->find(key);
+    return value == members->end() ? nullptr : &*value;
+}
+
+}  // namespace
+
+std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string_view to) {
+    const Json a = Json::parse(from);
+    const Json b = Json::parse(to);
+    std::vector<KeyDifference> differences;
+    for (const std::string& path : ConfigurationKeyPaths()) {
+        const Json* before = Find(a, path);
+        const Json* after = Find(b, path);
+        if (before == nullptr || after == nullptr || *before == *after) continue;
+        differences.push_back({path, before->dump(), after->dump(), IsPasswordKey(path)});
+    }
+    return differences;
+}
+
+std::string UnknownKey(std::string_view path) {
+    const std::vector<std::string> paths = ConfigurationKeyPaths();
+    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return {};
+    return Excerpt(path) + ": unknown key" + DidYouMean(path, paths);
+}
+
+std::string KeyValue(std::string_view json, std::string_view path) {
+    const Json root = Json::parse(json);
+    const Json* value = Find(root, path);
+    return value == nullptr ? "" : value->dump();
+}
+
+Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssignment>& changes) {
+    Json root = Json::parse(json);
+    for (const KeyAssignment& change : changes) {
+        if (std::string unknown = UnknownKey(change.key); !unknown.empty()) {
+            return {std::nullopt, std::move(unknown)};
+        }
+        const auto [group, key] = Split(change.key);
+        Json& value = root[group][key];
+        const bool quoted = change.value.starts_with('"');
+        if (value.is_string() && !quoted) {
+            value = change.value;
+            continue;
+        }
+        Json parsed = Json::parse(change.value, nullptr, false);
+        if (parsed.is_discarded()) {
+            // A password is never quoted back.
+            return {std::nullopt, change.key + ": not a value: " +
+                                      (IsPasswordKey(change.key) ? std::string("(withheld)")
+                                                                 : Excerpt(change.value))};
+        }
+        value = std::move(parsed);
+    }
+    return {root.dump(2) + "\n", ""};
+}
+
+}  // namespace config

@@ -1,0 +1,48 @@
+// The keys of a configuration file one by one ("weatherUnderground.sendRate"): what differs
+// between two configurations, a key's value, and a configuration with some keys changed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ConfigFile.h"
+
+namespace config {
+
+// One key that differs, its values in the file's syntax (JSON: "text", 5, null, true).
+struct KeyDifference {
+    std::string key;  // "group.key"
+    std::string from;
+    std::string to;
+    bool password = false;
+};
+
+// The keys whose values differ between the configuration files `from` and `to` (both as
+// WriteConfigurationJson writes them), in the file's order. A key only one of them holds (the
+// "dateTime" group of a file beside an image) is not compared.
+std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string_view to);
+
+// Why "group.key" `path` names no key of the file ("aprsIs.sendrate: unknown key (did you mean
+// 'aprsIs.sendRate'?)"), or an empty text when it names one.
+std::string UnknownKey(std::string_view path);
+
+// The value of the key `path` in the configuration file `json`, in the file's syntax; empty
+// when the file does not hold it.
+std::string KeyValue(std::string_view json, std::string_view path);
+
+// One "group.key=value" of the command line.
+struct KeyAssignment {
+    std::string key;
+    std::string value;  // as typed
+};
+
+// `json` (as WriteConfigurationJson writes it, every key present) with the keys of `changes`
+// set. A value is read in the file's syntax (10, null, true, "text"), except where the key
+// holds text, which takes the value as typed unless it is a quoted JSON string: so
+// device.ip=10.0.0.7, aprsIs.comment=Roof and aprsIs.server2Port=null all work. Refused with
+// UnknownKey's message for a key the file does not have, and "<key>: not a value: <value>"
+// for anything else that is not JSON. The result is checked by whoever reads it.
+Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssignment>& changes);
+
+}  // namespace config
