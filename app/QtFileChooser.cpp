@@ -35,8 +35,7 @@ std::optional<std::string> QtFileChooser::OpenConfigurationPath() {
 }
 
 std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
-    QFileDialog dialog(m_parent, QStringLiteral("Save configuration"),
-                       m_folder.Folder());
+    QFileDialog dialog(m_parent, QStringLiteral("Save configuration"), m_folder.Folder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({kJsonFilter, kImageFilter});
@@ -50,9 +49,10 @@ std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
-    return ports::SaveChoice{ChosenPath(m_folder.Remember(path)), dialog.selectedNameFilter() == kImageFilter
-                                                   ? ports::ConfigurationKind::Image
-                                                   : ports::ConfigurationKind::Json};
+    return ports::SaveChoice{ChosenPath(m_folder.Remember(path)),
+                             dialog.selectedNameFilter() == kImageFilter
+                                 ? ports::ConfigurationKind::Image
+                                 : ports::ConfigurationKind::Json};
 }
 
 }  // namespace app

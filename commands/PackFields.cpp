@@ -13,7 +13,9 @@ constexpr const char* kInformationCaption = "Information";
 
 Refusal RefusalOf(const config::BuildRefusal& refusal) {
     if (refusal.notAnInteger) {
-        return {Refusal::Display::StandardError, StandardErrorText(refusal.message), {},
+        return {Refusal::Display::StandardError,
+                StandardErrorText(refusal.message),
+                {},
                 refusal.control};
     }
     return {Refusal::Display::Information, refusal.message, kInformationCaption, refusal.control};

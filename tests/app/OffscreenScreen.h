@@ -59,8 +59,12 @@ class OffscreenScreenArguments {
     OffscreenScreenArguments(const OffscreenScreenArguments&) = delete;
     OffscreenScreenArguments& operator=(const OffscreenScreenArguments&) = delete;
 
-    int& Count() { return m_count; }
-    char** Values() { return m_pointers.data(); }
+    int& Count() {
+        return m_count;
+    }
+    char** Values() {
+        return m_pointers.data();
+    }
 
   private:
     static bool Offscreen(int argc, char** argv) {

@@ -94,17 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlacementRow{"FullHd", {0, 0, 1920, 1080}, "1", {0, 0, 1920, 1080}, {757, 164}},
         PlacementRow{"FrameJustFits", {0, 0, 1304, 607}, "1", {0, 0, 1304, 607}, {757, 164}},
-        PlacementRow{"OnePixelTooNarrowAndLow", {0, 0, 1303, 606}, "1", {0, 0, 1303, 606},
-                     {756, 163}},
+        PlacementRow{
+            "OnePixelTooNarrowAndLow", {0, 0, 1303, 606}, "1", {0, 0, 1303, 606}, {756, 163}},
         PlacementRow{"Screen1280x1024", {0, 0, 1280, 1024}, "1", {0, 0, 1280, 1024}, {733, 164}},
-        PlacementRow{"Screen1280x1024AtScale2", {0, 0, 1280, 1024}, "2", {0, 0, 640, 512},
-                     {93, 69}},
+        PlacementRow{
+            "Screen1280x1024AtScale2", {0, 0, 1280, 1024}, "2", {0, 0, 640, 512}, {93, 69}},
         PlacementRow{"FullHdAtScale2", {0, 0, 1920, 1080}, "2", {0, 0, 960, 540}, {413, 97}},
-        PlacementRow{"FullHdAtScale1Point5", {0, 0, 1920, 1080}, "1.5", {0, 0, 1280, 720},
-                     {733, 164}},
-        PlacementRow{"ScreenSmallerThanTheWindow", {0, 0, 500, 400}, "1", {0, 0, 500, 400},
-                     {0, 0}},
-        PlacementRow{"ScreenAwayFromTheOrigin", {100, 50, 1000, 700}, "1", {100, 50, 1000, 700},
+        PlacementRow{
+            "FullHdAtScale1Point5", {0, 0, 1920, 1080}, "1.5", {0, 0, 1280, 720}, {733, 164}},
+        PlacementRow{"ScreenSmallerThanTheWindow", {0, 0, 500, 400}, "1", {0, 0, 500, 400}, {0, 0}},
+        PlacementRow{"ScreenAwayFromTheOrigin",
+                     {100, 50, 1000, 700},
+                     "1",
+                     {100, 50, 1000, 700},
                      {553, 164}}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -324,9 +324,9 @@ TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceCopyrightAndHomep
     EXPECT_LT(position("Configuration1"), position("Firmware1"));
     EXPECT_EQ(position("Help1"), bar.size() - 1);
     EXPECT_EQ(Control<QMenu>(*form, "Help1")->title().toStdString(), "&Help");
-    EXPECT_EQ(Control<QMenu>(*form, "Help1")->actions(),
-              (QList<QAction*>{Control<QAction>(*form, "About1"),
-                               Control<QAction>(*form, "AboutQt1")}));
+    EXPECT_EQ(
+        Control<QMenu>(*form, "Help1")->actions(),
+        (QList<QAction*>{Control<QAction>(*form, "About1"), Control<QAction>(*form, "AboutQt1")}));
 
     Control<QAction>(*form, "About1")->trigger();
     QApplication::processEvents();
@@ -373,7 +373,6 @@ TEST_F(WindowTest, AltKeysOpenTheMenusAndSaveAsSitsOnCtrlShiftS) {
     QApplication::processEvents();
     EXPECT_EQ(files.saveDialogsShown, 1);
 }
-
 
 TEST_F(WindowTest, MemoAndProgressBarStartAsTheLogAndAnEmptyBar) {
     auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
@@ -975,8 +974,8 @@ struct RefusedFieldRow {
 // page was shown and whatever had the focus before; after Save as after Write to device.
 TEST_F(FileMenuTest, AfterARefusedFieldsBoxItsPageIsShownAndItHasTheFocus) {
     const RefusedFieldRow rows[] = {
-        {1, "256", "TabSheet1"},  {13, "abc", "TabSheet4"}, {44, "abc", "TabSheet2"},
-        {20, "-1", "TabSheet2"},  {45, "61", "TabSheet3"},  {41, "91", "TabSheet3"},
+        {1, "256", "TabSheet1"}, {13, "abc", "TabSheet4"}, {44, "abc", "TabSheet2"},
+        {20, "-1", "TabSheet2"}, {45, "61", "TabSheet3"},  {41, "91", "TabSheet3"},
         {43, "\t", "TabSheet3"},
     };
     using Command = std::pair<const char*, std::function<void()>>;
@@ -1034,7 +1033,8 @@ TEST_F(FileMenuTest, AFileRefusalMovesNeitherThePageNorTheFocus) {
     form->ApplyFormFields(Typed());
     Control<QPlainTextEdit>(*form, "Memo1")->setFocus();
     files.openChoice = dir.Write("broken.json", "{");
-    files.saveChoice = ports::SaveChoice{dir.Path("missing/x.json"), ports::ConfigurationKind::Json};
+    files.saveChoice =
+        ports::SaveChoice{dir.Path("missing/x.json"), ports::ConfigurationKind::Json};
 
     apptest::Trigger(*form, "Openconfiguration1");
     apptest::Trigger(*form, "Saveconfigurationas1");
@@ -1309,8 +1309,7 @@ std::filesystem::path ShownFolder(const QFileDialog& dialog) {
 }
 
 // Answers a file dialog of the window with `path`, noting the folder it opened in.
-std::function<void(QFileDialog&)> ChooseIn(std::filesystem::path& opened,
-                                           const std::string& path) {
+std::function<void(QFileDialog&)> ChooseIn(std::filesystem::path& opened, const std::string& path) {
     return [&opened, path](QFileDialog& dialog) {
         opened = ShownFolder(dialog);
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
