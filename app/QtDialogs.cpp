@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "config/PrintableText.h"
 
@@ -29,7 +30,31 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
     box.exec();
 }
 
+// `text` as rich text that shows it as it is, with each web address a link.
+QString WithLinks(const QString& text) {
+    static const QRegularExpression kAddress(QStringLiteral(R"(https?://\S+)"));
+    QString html;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& address : kAddress.globalMatch(text)) {
+        html += text.mid(done, address.capturedStart() - done).toHtmlEscaped();
+        const QString escaped = address.captured().toHtmlEscaped();
+        html += QStringLiteral("<a href=\"%1\">%1</a>").arg(escaped);
+        done = address.capturedEnd();
+    }
+    html += text.mid(done).toHtmlEscaped();
+    return html.replace('\n', QStringLiteral("<br>"));
+}
+
 }  // namespace
+
+void QtDialogs::AboutBox(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::Information, FromUtf8(caption),
+                    WithLinks(FromUtf8(config::BoundedText(text, kMaxBoxLines, kMaxBoxCharacters))),
+                    QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::RichText);
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    box.exec();
+}
 
 void QtDialogs::InformationBox(std::string_view text, std::string_view caption) {
     ShowBox(m_parent, QMessageBox::Information, FromUtf8(caption), text);
@@ -44,8 +69,9 @@ void QtDialogs::ErrorBox(std::string_view text) {
 }
 
 std::optional<std::string> QtDialogs::OpenFileDialog() {
-    const QString path = QFileDialog::getOpenFileName(m_parent);
+    const QString path = QFileDialog::getOpenFileName(m_parent, QString(), m_folder.Folder());
     if (path.isEmpty()) return std::nullopt;
+    m_folder.Remember(path);
     // UTF-8 as the port promises (QFile::encodeName would give the ANSI code page on Windows).
     return path.toStdString();
 }

@@ -29,13 +29,13 @@ std::optional<std::string> QtFileChooser::OpenConfigurationPath() {
     const QStringList filters = {QStringLiteral("Configuration files (*.json *.bin)"), kJsonFilter,
                                  kImageFilter, QStringLiteral("All files (*)")};
     const QString path = QFileDialog::getOpenFileName(
-        m_parent, QStringLiteral("Open configuration"), QString(), filters.join(";;"));
+        m_parent, QStringLiteral("Open configuration"), m_folder.Folder(), filters.join(";;"));
     if (path.isEmpty()) return std::nullopt;
-    return ChosenPath(path);
+    return ChosenPath(m_folder.Remember(path));
 }
 
 std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
-    QFileDialog dialog(m_parent, QStringLiteral("Save configuration"));
+    QFileDialog dialog(m_parent, QStringLiteral("Save configuration"), m_folder.Folder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({kJsonFilter, kImageFilter});
@@ -49,9 +49,10 @@ std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
-    return ports::SaveChoice{ChosenPath(path), dialog.selectedNameFilter() == kImageFilter
-                                                   ? ports::ConfigurationKind::Image
-                                                   : ports::ConfigurationKind::Json};
+    return ports::SaveChoice{ChosenPath(m_folder.Remember(path)),
+                             dialog.selectedNameFilter() == kImageFilter
+                                 ? ports::ConfigurationKind::Image
+                                 : ports::ConfigurationKind::Json};
 }
 
 }  // namespace app

@@ -1,13 +1,16 @@
 // The configuration file chooser with Qt's file dialogs.
 #pragma once
 
+#include "app/LastFolder.h"
 #include "ports/FileChooser.h"
 
 class QWidget;
 
 namespace app {
 
-// Both dialogs are modal over `parent` (may be null) and list the configuration file types.
+// Both dialogs are modal over `parent` (may be null) and list the configuration file types. Each
+// opens in the folder of the file last chosen in either of them through this object (see
+// LastFolder); nothing is kept once it is gone.
 class QtFileChooser final : public ports::FileChooser {
   public:
     explicit QtFileChooser(QWidget* parent) : m_parent(parent) {}
@@ -22,6 +25,7 @@ class QtFileChooser final : public ports::FileChooser {
 
   private:
     QWidget* m_parent;
+    LastFolder m_folder;
 };
 
 }  // namespace app

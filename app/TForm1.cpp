@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QWindow>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "app/QtStatusLog.h"
 #include "app/RefusalBox.h"
 #include "app/TypingLimit.h"
+#include "app/WindowPlacement.h"
 #include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
 #include "config/VendorDefaults.h"
@@ -103,12 +106,15 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
         *this, backend, clock, *m_log, *m_progress, *m_dialogs,
         [this](const config::FormFields& fields) { ApplyFormFields(fields); },
         [this](bool blocked) { SetInputBlocked(blocked); });
+    // The refused field first: a command has finished once the field is in front of the user.
+    connect(m_runner.get(), &CommandRunner::DeviceCommandEnded, this,
+            [this] { ShowRefusedField(m_refusedControl.exchange(0)); });
     connect(m_runner.get(), &CommandRunner::DeviceCommandEnded, this, &TForm1::CommandFinished);
 
     // Without a frame the outer size is the widget's size; FitOuterSize() corrects it once the
     // window manager has put a frame around the window.
     resize(kOuterWidth, kOuterHeight);
-    move(kLeft, kTop);
+    PlaceOnScreen();
     centralWidget()->installEventFilter(this);
     PlaceProgressBar();
 
@@ -180,6 +186,7 @@ void TForm1::ConnectMenu() {
         {m_ui->Readfromdevice1, &TForm1::Readfromdevice1Click},
         {m_ui->Upgradefirmware1, &TForm1::Upgradefirmware1Click},
         {m_ui->About1, &TForm1::About1Click},
+        {m_ui->AboutQt1, &TForm1::AboutQt1Click},
     };
     for (const auto& [item, handler] : items) {
         connect(item, &QAction::triggered, this, handler, Qt::QueuedConnection);
@@ -236,7 +243,9 @@ void TForm1::Saveconfigurationas1Click() {
         if (!choice.has_value()) return;
         const commands::SavedConfiguration saved =
             commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_log);
-        if (saved.refusal) app::ShowRefusal(*saved.refusal, *m_dialogs);
+        if (!saved.refusal) return;
+        app::ShowRefusal(*saved.refusal, *m_dialogs);
+        ShowRefusedField(saved.refusal->control);
     });
 }
 
@@ -245,10 +254,13 @@ void TForm1::Quit1Click() {
 }
 
 void TForm1::Writetodevice1Click() {
-    m_runner->RunDeviceCommand([fields = TakeFormFields()](const commands::CommandContext& context,
-                                                           ports::Dialogs& boxes) {
+    m_runner->RunDeviceCommand([this, fields = TakeFormFields()](
+                                   const commands::CommandContext& context, ports::Dialogs& boxes) {
         const commands::WriteResult written = commands::WriteConfiguration(context, fields);
-        if (written.refusal) app::ShowRefusal(*written.refusal, boxes);
+        if (!written.refusal) return;
+        app::ShowRefusal(*written.refusal, boxes);
+        // The field can take the focus only once the window takes input again.
+        m_refusedControl = written.refusal->control;
     });
 }
 
@@ -273,13 +285,34 @@ void TForm1::Upgradefirmware1Click() {
 
 void TForm1::About1Click() {
     try {
-        m_dialogs->InformationBox(
-            "Zeptu configurator " + std::string(zeptu::kVersion) +
-                "\nConfigures the Zeptu weather-station interface over USB.\nLicence: MIT",
-            "About Zeptu configurator");
+        m_dialogs->AboutBox("Zeptu configurator " + std::string(zeptu::kVersion) +
+                                "\nConfigures the Zeptu weather-station interface over "
+                                "USB.\nLicence: MIT\n" +
+                                std::string(zeptu::kCopyright) + "\n" +
+                                std::string(zeptu::kHomepage),
+                            "About Zeptu configurator");
     } catch (...) {
         // Nothing is left to tell the user with; the box is not shown.
     }
+}
+
+void TForm1::AboutQt1Click() {
+    QApplication::aboutQt();
+}
+
+void TForm1::ShowRefusedField(int control) {
+    if (control < 1 || control > config::FormFields::kEditCount) return;
+    QLineEdit* field = Edit(control);
+    QTabWidget* pages = m_ui->PageControl1;
+    for (QWidget* widget = field; widget != nullptr; widget = widget->parentWidget()) {
+        const int page = pages->indexOf(widget);
+        if (page >= 0) {
+            pages->setCurrentIndex(page);
+            break;
+        }
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void TForm1::SetInputBlocked(bool blocked) {
@@ -323,6 +356,17 @@ void TForm1::FitOuterSize() {
     if (frame.isNull()) return;
     m_outerSizeFitted = true;
     resize(kOuterWidth - frame.left() - frame.right(), kOuterHeight - frame.top() - frame.bottom());
+    PlaceOnScreen();
+}
+
+void TForm1::PlaceOnScreen() {
+    // The screen holding the asked-for corner; when no screen does (a smaller desktop), the one
+    // the window is on. Sizes and places are device-independent, whatever the scale factor.
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(kLeft, kTop));
+    if (screen == nullptr) screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect asked(kLeft, kTop, kOuterWidth, kOuterHeight);
+    move(PlaceWithin(asked, screen->availableGeometry()));
 }
 
 void TForm1::PlaceProgressBar() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include "config/Clock.h"
@@ -32,7 +33,8 @@ class TForm1 final : public QMainWindow {
     Q_OBJECT
 
   public:
-    // The window's outer size (frame included) and the screen position of its top-left corner.
+    // The window's outer size (frame included) and the screen position of its top-left corner,
+    // where it opens when its whole frame fits the screen's available area.
     static constexpr int kOuterWidth = 547;
     static constexpr int kOuterHeight = 443;
     static constexpr int kLeft = 757;
@@ -74,19 +76,22 @@ class TForm1 final : public QMainWindow {
     void Openconfiguration1Click();
     // "Save configuration as…": asks for a file and its kind; a name without an extension gets
     // the kind's (".json", ".bin"); then commands::SaveConfigurationFile with the fields as they
-    // stand. On the window's thread.
+    // stand; a refused field is shown as by "Write to device". On the window's thread.
     void Saveconfigurationas1Click();
     // "Quit": closes the window through close(), so a running command still ends first.
     void Quit1Click();
-    // "Write to device": commands::WriteConfiguration with the fields as they stand.
+    // "Write to device": commands::WriteConfiguration with the fields as they stand. After a
+    // refused field's box, its page is shown and the field has the focus.
     void Writetodevice1Click();
     // "Read from device": commands::ReadConfiguration; the fields it shows appear in the
     // controls in their place among the log lines.
     void Readfromdevice1Click();
     // "Upgrade firmware": commands::UpgradeFirmware.
     void Upgradefirmware1Click();
-    // "About": the program's version, licence and purpose in an information box.
+    // "About": the program's version, purpose, licence, copyright and homepage in the About box.
     void About1Click();
+    // "About Qt": Qt's own box about the Qt version in use.
+    void AboutQt1Click();
     // Disables Edit13..Edit17 while CheckBox1 is checked, enables them otherwise; texts stay.
     void CheckBox1Click();
 
@@ -104,6 +109,11 @@ class TForm1 final : public QMainWindow {
 
     void SetInputBlocked(bool blocked);
     void FitOuterSize();
+    // Moves the frame to (kLeft, kTop), or just enough to lie within its screen's available area.
+    void PlaceOnScreen();
+    // Shows the page of Edit`control` and gives that field the focus, its text selected; does
+    // nothing for 0.
+    void ShowRefusedField(int control);
     void PlaceProgressBar();
 
     const config::Clock& m_clock;
@@ -116,6 +126,8 @@ class TForm1 final : public QMainWindow {
     ports::FileChooser* m_files = nullptr;
     std::unique_ptr<QtStatusLog> m_log;
     std::unique_ptr<QtProgressIndicator> m_progress;
+    // The Edit control a write's refusal named: set on the worker, taken when the command ends.
+    std::atomic<int> m_refusedControl = 0;
     // Declared after everything its commands use, so it is gone before any of it.
     std::unique_ptr<CommandRunner> m_runner;
 

@@ -113,7 +113,7 @@ UpgradeResult UpgradeFirmware(const CommandContext& context,
         case firmware::UpgradeOutcome::Kind::Refused:
             return {Outcome::Refused, 0, 0,
                     Refusal{Refusal::Display::Information, std::move(sent.refusal->text),
-                            std::move(sent.refusal->caption)}};
+                            std::move(sent.refusal->caption), 0}};
         case firmware::UpgradeOutcome::Kind::Sent:
             break;
     }

@@ -16,7 +16,7 @@ constexpr std::string_view kOpenCaption = "Open configuration";
 constexpr std::string_view kSaveCaption = "Save configuration";
 
 Refusal Refused(const std::string& text, std::string_view caption) {
-    return {Refusal::Display::Information, text, std::string(caption)};
+    return {Refusal::Display::Information, text, std::string(caption), 0};
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ constexpr const char* kInformationCaption = "Information";
 
 Refusal RefusalOf(const config::BuildRefusal& refusal) {
     if (refusal.notAnInteger) {
-        return {Refusal::Display::StandardError, StandardErrorText(refusal.message), {}};
+        return {Refusal::Display::StandardError,
+                StandardErrorText(refusal.message),
+                {},
+                refusal.control};
     }
-    return {Refusal::Display::Information, refusal.message, kInformationCaption};
+    return {Refusal::Display::Information, refusal.message, kInformationCaption, refusal.control};
 }
 
 std::optional<Refusal> PackFields(const config::FormFields& fields, config::ConfigImage& image,

@@ -14,6 +14,9 @@ struct Refusal {
     Display display = Display::Information;
     std::string text;
     std::string caption;  // Information only
+    // The Edit control (1..45) whose text was refused, so the window can show it; 0 when the
+    // refusal is about no field (a file, a device).
+    int control = 0;
 
     bool operator==(const Refusal&) const = default;
 };

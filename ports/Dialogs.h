@@ -20,6 +20,11 @@ class Dialogs {
     // The platform's open-file dialog with its defaults (no filter, title or folder).
     // Returns the chosen file's full path (UTF-8), or nothing when the user cancelled.
     virtual std::optional<std::string> OpenFileDialog() = 0;
+    // The program's About box: an information box whose web addresses the user can follow. By
+    // default simply InformationBox.
+    virtual void AboutBox(std::string_view text, std::string_view caption) {
+        InformationBox(text, caption);
+    }
 };
 
 }  // namespace ports

@@ -47,6 +47,7 @@
 #include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/OffscreenScreen.h"
 #include "tests/support/FailingInitBackend.h"
 #include "tests/support/TempDir.h"
 
@@ -282,15 +283,15 @@ struct MenuRow {
 TEST_F(WindowTest, MenuBarHoldsFileFirstThenTheDeviceMenusAndHelp) {
     const MenuRow menus[] = {
         {"File1",
-         "File",
+         "&File",
          {{"Openconfiguration1", "Open configuration\u2026", "Ctrl+O"},
-          {"Saveconfigurationas1", "Save configuration as\u2026", "Ctrl+S"},
+          {"Saveconfigurationas1", "Save configuration as\u2026", "Ctrl+Shift+S"},
           {"Quit1", "Quit", "Ctrl+Q"}}},
         {"Configuration1",
-         "Configuration",
+         "&Configuration",
          {{"Writetodevice1", "Write to device", ""}, {"Readfromdevice1", "Read from device", ""}}},
-        {"Firmware1", "Firmware", {{"Upgradefirmware1", "Upgrade firmware", ""}}},
-        {"Help1", "Help", {{"About1", "About", ""}}},
+        {"Firmware1", "F&irmware", {{"Upgradefirmware1", "Upgrade firmware", ""}}},
+        {"Help1", "&Help", {{"About1", "About", ""}, {"AboutQt1", "About Qt", ""}}},
     };
     QList<QAction*> bar;
     for (const MenuRow& row : menus) {
@@ -314,7 +315,7 @@ TEST_F(WindowTest, MenuBarHoldsFileFirstThenTheDeviceMenusAndHelp) {
     EXPECT_EQ(form->menuBar()->actions(), bar);
 }
 
-TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceAndPurpose) {
+TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceCopyrightAndHomepage) {
     const QList<QAction*> bar = form->menuBar()->actions();
     const auto position = [&bar, this](const char* menu) {
         return bar.indexOf(Control<QMenu>(*form, menu)->menuAction());
@@ -322,9 +323,10 @@ TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceAndPurpose) {
     // Other menus may join the bar; these three keep their order and Help stays last.
     EXPECT_LT(position("Configuration1"), position("Firmware1"));
     EXPECT_EQ(position("Help1"), bar.size() - 1);
-    EXPECT_EQ(Control<QMenu>(*form, "Help1")->title().toStdString(), "Help");
-    EXPECT_EQ(Control<QMenu>(*form, "Help1")->actions(),
-              QList<QAction*>{Control<QAction>(*form, "About1")});
+    EXPECT_EQ(Control<QMenu>(*form, "Help1")->title().toStdString(), "&Help");
+    EXPECT_EQ(
+        Control<QMenu>(*form, "Help1")->actions(),
+        (QList<QAction*>{Control<QAction>(*form, "About1"), Control<QAction>(*form, "AboutQt1")}));
 
     Control<QAction>(*form, "About1")->trigger();
     QApplication::processEvents();
@@ -334,7 +336,42 @@ TEST_F(WindowTest, HelpIsTheLastMenuAndAboutTellsVersionLicenceAndPurpose) {
     EXPECT_EQ(about.caption, "About Zeptu configurator");
     EXPECT_EQ(about.text,
               "Zeptu configurator 1.03\nConfigures the Zeptu weather-station interface over "
-              "USB.\nLicence: MIT");
+              "USB.\nLicence: MIT\nCopyright \u00a9 2026 The Zeptu configurator "
+              "authors\nhttps://github.com/zeptu/configurator");
+}
+
+// The menu titles' mnemonics open their menus; the File menu's keys reach their items, Save
+// on Ctrl+Shift+S alone.
+TEST_F(WindowTest, AltKeysOpenTheMenusAndSaveAsSitsOnCtrlShiftS) {
+    const std::pair<Qt::Key, const char*> mnemonics[] = {
+        {Qt::Key_F, "File1"},
+        {Qt::Key_C, "Configuration1"},
+        {Qt::Key_I, "Firmware1"},
+        {Qt::Key_H, "Help1"},
+    };
+    for (const auto& [key, menu] : mnemonics) {
+        SCOPED_TRACE(menu);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        EXPECT_EQ(QApplication::activePopupWidget(), Control<QMenu>(*form, menu));
+        // As the user leaves it: Escape closes the menu, a second one leaves the menu bar.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+    }
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(files.saveDialogsShown, 0);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(files.saveDialogsShown, 1);
 }
 
 TEST_F(WindowTest, MemoAndProgressBarStartAsTheLogAndAnEmptyBar) {
@@ -607,6 +644,62 @@ TEST_F(WindowTest, LogLinesFollowTheEmptyFirstLineAndNeverJoinWhatTheUserTyped) 
     EXPECT_EQ(memo->toPlainText().toStdString(), "\nZeptu not found.note\nZeptu not found.");
 }
 
+struct LeaveLogRow {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* focused;  // the control that has the focus next (or holds the focused part)
+};
+
+// Keyboard users are not trapped in the log: Tab and Shift+Tab move on as from any field, and
+// no tab character is typed.
+TEST_F(WindowTest, TabAndShiftTabMoveTheFocusOutOfTheLog) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    const LeaveLogRow rows[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "PageControl1"},
+        // Back from the first control of the window to the last field of the page shown.
+        {"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, "Edit45"},
+    };
+    for (const LeaveLogRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        memo->setFocus();
+        ASSERT_TRUE(memo->hasFocus());
+        QTest::keyClick(memo, row.key, row.modifiers);
+        const QWidget* focused = QApplication::focusWidget();
+        const auto* expected = Control<QWidget>(*form, row.focused);
+        EXPECT_TRUE(focused == expected || expected->isAncestorOf(focused))
+            << (focused != nullptr ? focused->objectName().toStdString() : "nothing");
+        EXPECT_EQ(memo->toPlainText().toStdString(), "");
+    }
+}
+
+// The log stays open to typing, but Ctrl+Z takes back no line a command logged (nor anything
+// else: the log keeps no undo steps).
+TEST_F(WindowTest, CtrlZTakesBackNoLogLine) {
+    testsupport::FailingInitBackend failing;
+    app::TForm1 window(clock, failing, &dialogs, &files);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int i = 0; i < 2; ++i) apptest::RunToEnd(window, &app::TForm1::Readfromdevice1Click);
+    auto* memo = Control<QPlainTextEdit>(window, "Memo1");
+    ASSERT_EQ(apptest::LogLines(window).size(), 2u);
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_FALSE(memo->isUndoRedoEnabled());
+
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " note");
+    const QString typed = memo->toPlainText();
+    EXPECT_TRUE(typed.endsWith(" note"));
+    for (int i = 0; i < 4; ++i) QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), typed);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
 TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
     auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
     app::QtProgressIndicator progress(*bar);
@@ -870,6 +963,87 @@ TEST_F(FileMenuTest, SaveRefusesABadFieldWithTheBoxWriteToDeviceShows) {
     }
 }
 
+struct RefusedFieldRow {
+    int number;
+    const char* text;
+    const char* page;
+};
+
+// Once the user has closed a refused field's box (an information box, or the error display for
+// a text that is no integer), the field's page is shown and the field has the focus, whichever
+// page was shown and whatever had the focus before; after Save as after Write to device.
+TEST_F(FileMenuTest, AfterARefusedFieldsBoxItsPageIsShownAndItHasTheFocus) {
+    const RefusedFieldRow rows[] = {
+        {1, "256", "TabSheet1"}, {13, "abc", "TabSheet4"}, {44, "abc", "TabSheet2"},
+        {20, "-1", "TabSheet2"}, {45, "61", "TabSheet3"},  {41, "91", "TabSheet3"},
+        {43, "\t", "TabSheet3"},
+    };
+    using Command = std::pair<const char*, std::function<void()>>;
+    const Command commands[] = {
+        {"Save",
+         [this] {
+             files.saveChoice =
+                 ports::SaveChoice{dir.Path("bad.json"), ports::ConfigurationKind::Json};
+             apptest::Trigger(*form, "Saveconfigurationas1");
+         }},
+        {"Write", [this] { apptest::RunToEnd(*form, &app::TForm1::Writetodevice1Click); }},
+    };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* pages = Control<QTabWidget>(*form, "PageControl1");
+    auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
+    const config::FormFields typed = Typed();  // CheckBox1 off: the date fields count
+    for (const RefusedFieldRow& row : rows) {
+        for (const auto& [command, run] : commands) {
+            SCOPED_TRACE(std::string(command) + ": Edit" + std::to_string(row.number) + " = " +
+                         row.text);
+            config::FormFields fields = typed;
+            fields.Edit(row.number) = row.text;
+            form->ApplyFormFields(fields);
+            pages->setCurrentWidget(Control<QWidget>(*form, "TabSheet5"));
+            memo->setFocus();
+            dialogs.record.boxes.clear();
+            std::string pageWhileBoxShown;
+            dialogs.whileShown = [&] {
+                pageWhileBoxShown = pages->currentWidget()->objectName().toStdString();
+            };
+
+            run();
+
+            ASSERT_EQ(dialogs.record.boxes.size(), 1u);
+            EXPECT_EQ(pageWhileBoxShown, "TabSheet5");  // the box first, then the field
+            EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), row.page);
+            QLineEdit* field = EditControl(*form, row.number);
+            EXPECT_EQ(QApplication::focusWidget(), field)
+                << (QApplication::focusWidget() != nullptr
+                        ? QApplication::focusWidget()->objectName().toStdString()
+                        : "nothing");
+            EXPECT_EQ(field->text().toStdString(), row.text);
+        }
+    }
+    EXPECT_TRUE(SavedFiles().empty());
+}
+
+// Other refusals name no field: the page shown and the focus stay.
+TEST_F(FileMenuTest, AFileRefusalMovesNeitherThePageNorTheFocus) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* pages = Control<QTabWidget>(*form, "PageControl1");
+    pages->setCurrentWidget(Control<QWidget>(*form, "TabSheet5"));
+    form->ApplyFormFields(Typed());
+    Control<QPlainTextEdit>(*form, "Memo1")->setFocus();
+    files.openChoice = dir.Write("broken.json", "{");
+    files.saveChoice =
+        ports::SaveChoice{dir.Path("missing/x.json"), ports::ConfigurationKind::Json};
+
+    apptest::Trigger(*form, "Openconfiguration1");
+    apptest::Trigger(*form, "Saveconfigurationas1");
+
+    EXPECT_EQ(dialogs.record.boxes.size(), 2u);
+    EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), "TabSheet5");
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(*form, "Memo1"));
+}
+
 // A file that fails a check leaves every field as it was and logs nothing; one box says why.
 TEST_F(FileMenuTest, AFileThatFailsACheckLeavesEveryFieldAsItWas) {
     std::filesystem::create_directory(dir.Dir() / "folder.json");
@@ -998,6 +1172,39 @@ TEST_F(WindowTest, QtBoxesCarryTheirCaptionIconAndPlainText) {
     EXPECT_EQ(info.icon, QMessageBox::Information);
 }
 
+// The About box's web address is a link that opens in the browser; the rest stays as it is.
+TEST_F(WindowTest, QtAboutBoxMakesTheHomepageALinkAndShowsTheRestAsItIs) {
+    app::QtDialogs boxes(form.get());
+    QString shown;
+    bool opensLinks = false;
+    std::function<void()> readBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(0, readBox);
+            return;
+        }
+        shown = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->windowTitle().toStdString(), "About");
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        opensLinks = label != nullptr && label->openExternalLinks() &&
+                     (label->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, readBox);
+    boxes.AboutBox("Zeptu <b>1</b> & co\nhttps://example.org/a?b=1&c=2", "About");
+    EXPECT_EQ(shown.toStdString(),
+              "Zeptu &lt;b&gt;1&lt;/b&gt; &amp; co<br><a "
+              "href=\"https://example.org/a?b=1&amp;c=2\">https://example.org/a?b=1&amp;c=2</a>");
+    EXPECT_TRUE(opensLinks);
+}
+
+TEST_F(WindowTest, AboutQtShowsQtsOwnBox) {
+    const ShownQtBox box = ShowAndRead([this] { apptest::Trigger(*form, "AboutQt1"); });
+    EXPECT_EQ(box.caption.toStdString(), "About Qt");
+    EXPECT_TRUE(dialogs.record.boxes.empty());
+}
+
 // The box adapter is the last guard: whatever text reaches it, a box holds a few short lines.
 TEST_F(WindowTest, AQtBoxHoldsAFewLinesWhateverTextReachesIt) {
     app::QtDialogs boxes(form.get());
@@ -1096,6 +1303,75 @@ TEST_F(WindowTest, QtOpenDialogListsTheConfigurationTypesAndCancelGivesNothing) 
     EXPECT_EQ(choice, std::nullopt);
 }
 
+// The folder a file dialog shows, comparable with a std::filesystem path.
+std::filesystem::path ShownFolder(const QFileDialog& dialog) {
+    return std::filesystem::canonical(dialog.directory().absolutePath().toStdString());
+}
+
+// Answers a file dialog of the window with `path`, noting the folder it opened in.
+std::function<void(QFileDialog&)> ChooseIn(std::filesystem::path& opened, const std::string& path) {
+    return [&opened, path](QFileDialog& dialog) {
+        opened = ShownFolder(dialog);
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(path));
+        static_cast<QDialog&>(dialog).accept();
+    };
+}
+
+// Open and Save configuration open in the folder last used through either of them, in this
+// window only: a new window starts from the working folder again, whatever Qt remembers.
+TEST_F(WindowTest, ConfigurationDialogsOpenInTheFolderLastUsedByThisWindow) {
+    testsupport::TempDir first;
+    testsupport::TempDir second;
+    const std::filesystem::path start = std::filesystem::canonical(std::filesystem::current_path());
+    ASSERT_NE(start, std::filesystem::canonical(first.Dir()));
+    const std::string opened = first.Write("opened.json", "{");
+    const std::string saved = (second.Dir() / "saved.json").string();
+    std::filesystem::path shown;
+    {
+        app::TForm1 window(clock, backend, &dialogs, nullptr);  // Qt's own file dialogs
+        window.show();
+        AnswerFileDialog([&] { apptest::Trigger(window, "Openconfiguration1"); },
+                         ChooseIn(shown, opened));
+        EXPECT_EQ(shown, start);
+        AnswerFileDialog([&] { apptest::Trigger(window, "Saveconfigurationas1"); },
+                         ChooseIn(shown, saved));
+        EXPECT_EQ(shown, std::filesystem::canonical(first.Dir()));
+        AnswerFileDialog([&] { apptest::Trigger(window, "Openconfiguration1"); },
+                         ChooseIn(shown, opened));
+        EXPECT_EQ(shown, std::filesystem::canonical(second.Dir()));
+    }
+    app::TForm1 another(clock, backend, &dialogs, nullptr);
+    another.show();
+    AnswerFileDialog([&] { apptest::Trigger(another, "Saveconfigurationas1"); },
+                     [&](QFileDialog& dialog) {
+                         shown = ShownFolder(dialog);
+                         dialog.reject();
+                     });
+    EXPECT_EQ(shown, start);
+}
+
+// The firmware file dialog keeps its own folder the same way.
+TEST_F(WindowTest, FirmwareDialogOpensInTheFolderLastUsedThroughIt) {
+    testsupport::TempDir folder;
+    const std::string firmware = folder.Write("zeptu.bin", "x");
+    const std::filesystem::path start = std::filesystem::canonical(std::filesystem::current_path());
+    std::filesystem::path shown;
+    app::QtDialogs boxes(form.get());
+    std::optional<std::string> chosen;
+    AnswerFileDialog([&] { chosen = boxes.OpenFileDialog(); }, ChooseIn(shown, firmware));
+    EXPECT_EQ(shown, start);
+    EXPECT_EQ(chosen, std::optional<std::string>(firmware));
+    AnswerFileDialog([&] { chosen = boxes.OpenFileDialog(); },
+                     [&](QFileDialog& dialog) {
+                         shown = ShownFolder(dialog);
+                         dialog.reject();
+                     });
+    EXPECT_EQ(shown, std::filesystem::canonical(folder.Dir()));
+    EXPECT_EQ(chosen, std::nullopt);
+}
+
 // ---- The standard error display's text ------------------------------------------------------
 
 // ---- A HID layer that cannot start ----------------------------------------------------------
@@ -1119,7 +1395,9 @@ TEST_F(WindowTest, DeviceMenuItemsLogTheHidLayersFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // A full HD screen, on which the window opens at its own place.
+    apptest::OffscreenScreenArguments arguments(argc, argv, QRect(0, 0, 1920, 1080));
+    QApplication application(arguments.Count(), arguments.Values());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
