@@ -31,20 +31,21 @@ struct KeyText {
     std::string json;
 };
 
-// An image as a configuration file with every key: what a read shows, plus the date and time
-// the image holds (with "usePcClock": false, so that packing it again keeps them).
-std::string ImageKeys(const config::ConfigImage& image) {
+// An image as a configuration file with every key: what a read shows, plus (`withClock`) the
+// date and time the image holds, with "usePcClock": false so that packing it again keeps them.
+// Every configuration is compared in this form, as the bytes the Zeptu would hold: an unused
+// server row reads as "0.0.0.0" and 0 whether a file wrote it as "" and null or not.
+std::string ImageKeys(const config::ConfigImage& image, bool withClock = true) {
     config::FormFields fields = config::DefaultFormFields(0);
     config::ShowConfigImage(image, fields);
     config::ShowStoredClock(image, fields);
-    return config::WriteConfigurationJson(fields);
+    return config::WriteConfigurationJson(fields, {.includeDateTime = withClock});
 }
 
-// A loaded file as a configuration file: a JSON file as it stands, an image as ImageKeys.
+// A loaded file in the same form; a JSON file without a "dateTime" group has no clock to
+// compare.
 std::string FileKeys(const Configuration& configuration) {
-    if (!configuration.file) return ImageKeys(configuration.image);
-    return config::WriteConfigurationJson(configuration.file->fields,
-                                          {.includeDateTime = configuration.file->holdsDateTime});
+    return ImageKeys(configuration.image, !configuration.file || configuration.file->holdsDateTime);
 }
 
 // Reads the Zeptu's configuration into `keys`; on failure says why and returns the status.

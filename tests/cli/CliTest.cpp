@@ -691,3 +691,163 @@ TEST_F(CliTest, AReadSaysWhatItsResultLacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configuration file like kConfig, with other values for a few keys.
+std::string ConfigWith(const std::string& wuPassword, const std::string& sendRate,
+                       const std::string& comment = "Roof") {
+    return R"({"format": "zeptu-configuration", "version": 1,
+  "weatherUnderground": {"stationId": "KXYZ1", "password": ")" +
+           wuPassword + R"(", "sendRate": )" + sendRate + R"(},
+  "aprsIs": {"username": "N0CALL", "password": "12345", "server1Ip": "57.1.2.3",
+             "server1Port": 14580, "comment": ")" +
+           comment + R"("}})";
+}
+
+}  // namespace
+
+TEST_F(CliTest, DiffComparesKeyByKeyAndHidesPasswords) {
+    WriteText("a.json", ConfigWith("wu-secret", "1"));
+    WriteText("same.json", ConfigWith("wu-secret", "1"));
+    WriteText("b.json", ConfigWith("other", "10"));
+    ASSERT_EQ(Zeptu("pack " + Path("b.json") + " -o " + Path("b.bin")).status, 0);
+
+    const Result equal = ZeptuAlone("diff " + Path("a.json") + " " + Path("same.json"));
+    EXPECT_EQ(equal.status, 0) << equal.err;
+    EXPECT_EQ(equal.out, "");
+
+    const std::string expected =
+        "weatherUnderground.password: differs\nweatherUnderground.sendRate: 1 -> 10\n";
+    for (const char* b : {"b.json", "b.bin"}) {
+        SCOPED_TRACE(b);
+        const Result differs = ZeptuAlone("diff " + Path("a.json") + " " + Path(b));
+        EXPECT_EQ(differs.status, 1) << differs.err;
+        EXPECT_EQ(differs.out, expected) << "no stamp, no checksum, no clock";
+    }
+    const Result shown = ZeptuAlone("--show-secrets diff " + Path("a.json") + " " + Path("b.json"));
+    EXPECT_EQ(shown.out,
+              "weatherUnderground.password: \"wu-secret\" -> \"other\"\n"
+              "weatherUnderground.sendRate: 1 -> 10\n");
+    const Result json = ZeptuAlone("--json diff " + Path("a.json") + " " + Path("b.json"));
+    EXPECT_NE(json.out.find(R"("key": "weatherUnderground.password",
+    "from": {
+      "withheld": true)"),
+              std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.out.find("wu-secret"), std::string::npos);
+
+    // Against the Zeptu: what writing the file would change.
+    ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
+    EXPECT_EQ(Zeptu("diff " + Path("a.json")).status, 0);
+    const Result device = Zeptu("diff " + Path("b.json"));
+    EXPECT_EQ(device.status, 1);
+    EXPECT_EQ(device.out, expected);
+    EXPECT_EQ(ZeptuAlone("diff " + Path("missing.json")).status, 2);
+    EXPECT_EQ(ZeptuAlone("diff " + Path("a.json")).status, 3);
+}
+
+TEST_F(CliTest, GetPrintsKeysAndPasswordsOnlyWhenAskedFor) {
+    WriteText("a.json", ConfigWith("wu-secret", "7"));
+    ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
+    const Result values = Zeptu("get weatherUnderground.sendRate aprsIs.comment device.ip");
+    EXPECT_EQ(values.status, 0) << values.err;
+    EXPECT_EQ(values.out, "7\nRoof\n192.168.2.2\n");
+    EXPECT_EQ(ZeptuAlone("--json get weatherUnderground.sendRate --file " + Path("a.json")).out,
+              "{\n  \"weatherUnderground.sendRate\": 7\n}\n");
+
+    const Result withheld = Zeptu("get aprsIs.password");
+    EXPECT_EQ(withheld.status, 2);
+    EXPECT_EQ(withheld.out, "");
+    EXPECT_EQ(withheld.err,
+              "zeptu: aprsIs.password: a password is printed only with --show-secrets\n");
+    EXPECT_EQ(Zeptu("--show-secrets get aprsIs.password").out, "12345\n");
+
+    const Result unknown = ZeptuAlone("get aprsIs.sendrate");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err,
+              "zeptu: aprsIs.sendrate: unknown key (did you mean 'aprsIs.sendRate'?)\n");
+}
+
+TEST_F(CliTest, SetChangesOnlyTheNamedKeysChecksThemAndVerifies) {
+    WriteText("a.json", ConfigWith("wu-secret", "1"));
+    const std::string clockKeys =
+        "get dateTime.year dateTime.month dateTime.day dateTime.hour dateTime.minute";
+    ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
+    const std::string clock = Zeptu(clockKeys).out;
+
+    struct Row {
+        std::string assignments;
+        int status;
+        std::string changes;  // what `diff` shows from the file written first to the result
+    };
+    const Row rows[] = {
+        {"aprsIs.sendRate=10", 0, "aprsIs.sendRate: 1 -> 10\n"},
+        {"device.ip=10.0.0.7 aprsIs.comment='Under the roof' weatherUnderground.password=new", 0,
+         "device.ip: \"192.168.2.2\" -> \"10.0.0.7\"\n"
+         "weatherUnderground.password: \"wu-secret\" -> \"new\"\n"
+         "aprsIs.comment: \"Roof\" -> \"Under the roof\"\n"},
+        // A server row, both halves.
+        {"aprsIs.server2Ip=57.4.5.6 aprsIs.server2Port=14581", 0,
+         "aprsIs.server2Ip: \"0.0.0.0\" -> \"57.4.5.6\"\naprsIs.server2Port: 0 -> 14581\n"},
+        {"aprsIs.server1Port=null", 2, ""},
+        {"aprsIs.sendRate=61", 2, ""},
+        {"aprsIs.sendRate=ten", 2, ""},
+        {"aprsIs.sendrate=10", 2, ""},
+        {"aprsIs.sendRate", 2, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.assignments);
+        ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
+        const std::string before = ReadAll(eeprom);
+        const Result set = Zeptu("set " + row.assignments);
+        EXPECT_EQ(set.status, row.status) << set.err;
+        if (row.status != 0) {
+            EXPECT_EQ(ReadAll(eeprom), before) << "nothing sent";
+            EXPECT_EQ(set.err.find("wu-secret"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(set.err,
+                  "zeptu: wrote the configuration (64 pages) and read it back: it matches\n");
+        ASSERT_EQ(Zeptu("-q read -o " + Path("after.json")).status, 0);
+        const Result changes =
+            ZeptuAlone("--show-secrets diff " + Path("a.json") + " " + Path("after.json"));
+        EXPECT_EQ(changes.out, row.changes);
+        EXPECT_EQ(Zeptu(clockKeys).out, clock) << "the box's date and time are kept";
+    }
+    const Result refused = Zeptu("set aprsIs.sendRate=61");
+    EXPECT_EQ(refused.err,
+              "zeptu: aprsIs.sendRate: (APRS-IS) Weather send rate - range error (1 - 60).\n");
+}
+
+TEST_F(CliTest, ADryRunSendsNothingAndABackupHoldsTheConfigurationAsRead) {
+    WriteText("a.json", ConfigWith("wu-secret", "1"));
+    ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
+    const std::string before = ReadAll(eeprom);
+    const Result dry = Zeptu("set --dry-run aprsIs.sendRate=10 weatherUnderground.password=new");
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, "weatherUnderground.password: differs\naprsIs.sendRate: 1 -> 10\n");
+    EXPECT_EQ(ReadAll(eeprom), before);
+
+    const Result set = Zeptu("set --backup " + Path("backup.json") + " aprsIs.sendRate=10");
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(fs::status(Path("backup.json")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ZeptuAlone("diff " + Path("a.json") + " " + Path("backup.json")).status, 0);
+    EXPECT_NE(ReadAll(Path("backup.json")).find("\"wu-secret\""), std::string::npos);
+}
+
+// Two Zeptus at once: --device serial:... picks the second.
+TEST_F(CliTest, ADeviceIsChosenByItsSerial) {
+    WriteText("a.json", ConfigWith("wu-secret", "1", "Second"));
+    const Result list = Zeptu("--json list", "--zeptus 2");
+    EXPECT_NE(list.out.find("\"serial\": \"EMU0002\""), std::string::npos) << list.out;
+    const Result write = Zeptu("--device serial:EMU0002 write " + Path("a.json"), "--zeptus 2");
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(Zeptu("--device serial:EMU0002 get aprsIs.comment", "--zeptus 2").out, "Second\n");
+    EXPECT_EQ(Zeptu("--device /dev/hidraw1 get aprsIs.comment", "--zeptus 2").out, "Second\n");
+    EXPECT_NE(Zeptu("get aprsIs.comment", "--zeptus 2").out, "Second\n") << "the first untouched";
+    const Result missing = Zeptu("--device serial:EMU0003 version", "--zeptus 2");
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.err.find("no Zeptu with serial 'EMU0003'"), std::string::npos);
+}
