@@ -64,7 +64,8 @@ TEST_F(CliTest, HelpAndVersionNeedNoDevice) {
     const Result help = ZeptuAlone("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Exit status:"), std::string::npos) << help.out;
-    for (const char* command : {"list", "version", "read", "write", "upgrade", "show", "pack"}) {
+    for (const char* command :
+         {"list", "version", "read", "write", "upgrade", "show", "pack", "diff", "get", "set"}) {
         EXPECT_NE(help.out.find(std::string("  ") + command), std::string::npos) << command;
         EXPECT_EQ(ZeptuAlone(std::string(command) + " --help").status, 0) << command;
     }
