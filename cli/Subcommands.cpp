@@ -22,6 +22,7 @@
 #include "config/ImageFile.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
+#include "device/AccessHint.h"
 #include "device/ReportExchange.h"
 
 namespace cli {
@@ -241,7 +242,7 @@ int ListCommand(const Session& session) {
                 line += "ready";
             } else {
                 line += "cannot be opened: " + zeptu.openError;
-                if (zeptu.accessDenied) line += " - install the udev rule, see README";
+                if (zeptu.accessDenied) line += device::kAccessHint;
             }
             WriteStdout(config::PrintableText(line) + "\n");
         }
