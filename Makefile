@@ -70,7 +70,8 @@ bench: build
 install: build
 	$(CMAKE) --install build
 
-# The Debian package (CPack), build/zeptu-configurator_<version>_<arch>.deb.
+# The Debian packages (CPack): build/zeptu-configurator_<version>_<arch>.deb (the window, zeptu,
+# the udev rule) and build/zeptu-emulator_<version>_<arch>.deb (the emulated Zeptu, with umockdev).
 package: build
 	$(CMAKE) --build build --target package
 

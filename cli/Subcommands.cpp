@@ -25,6 +25,7 @@
 #include "config/ImageFile.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
+#include "device/AccessHint.h"
 #include "device/Connection.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
@@ -115,7 +116,7 @@ int ListCommand(const Session& session) {
                            (zeptu.serial.empty() ? "-" : zeptu.serial) + "  ";
         if (!zeptu.openable) {
             line += "cannot be opened: " + zeptu.openError;
-            if (zeptu.accessDenied) line += " - install the udev rule, see README";
+            if (zeptu.accessDenied) line += device::kAccessHint;
         } else if (version) {
             line += "ready  firmware " + versionText;
         } else {
@@ -125,7 +126,7 @@ int ListCommand(const Session& session) {
     }
     if (session.json) WriteStdout(list.dump(2) + "\n");
     if (listed.zeptus.empty()) {
-        Note(session, std::string(device::kNotFoundLine));
+        Error(session, std::string(device::kNotFoundLine));
         return kExitNoDevice;
     }
     return kExitSuccess;

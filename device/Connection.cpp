@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "device/AccessHint.h"
 #include "device/HardwareId.h"
 
 namespace device {
@@ -13,12 +14,6 @@ constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
 constexpr std::string_view kInUseLine = "The Zeptu is in use by another program.";
 constexpr std::string_view kNotOpenedLine = "Zeptu could not be opened: ";
 constexpr std::string_view kHidLayerLine = "HID layer error: ";
-#if defined(__linux__)
-// Only on Linux does a refused open usually mean the udev rule is missing.
-constexpr std::string_view kAccessHint = " - install the udev rule, see README";
-#else
-constexpr std::string_view kAccessHint = "";
-#endif
 
 }  // namespace
 

@@ -29,8 +29,8 @@ class Connection {
     // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found. When another session (of this
     // program or another) holds the device, also logs "The Zeptu is in use by another
     // program." and returns false having opened and sent nothing. If an open fails, also logs
-    // "Zeptu could not be opened: <reason>" (plus " - install the udev rule, see README" when
-    // access was refused), closes what was opened, gives the lock up and returns false.
+    // "Zeptu could not be opened: <reason>" (plus kAccessHint, device/AccessHint.h, when access
+    // was refused), closes what was opened, gives the lock up and returns false.
     // A lock that cannot even be tried (the node cannot be opened) does not stop the opens:
     // they fail themselves, with the reason.
     // Logs "Zeptu not found." and returns false when no device matches; when the HID layer

@@ -1,11 +1,16 @@
-# Checks the Debian package that cpack built into DEB_DIR (cmake -P, run by ctest):
+# Checks one Debian package that cpack built into DEB_DIR (cmake -P, run by ctest):
 #
 #   -D DEB_DIR=dir -D PACKAGE=name -D VERSION=v -D EXPECTED=file
-#       lists the package (dpkg-deb -c), checks its control fields (Package, Version, and
-#       Depends from dpkg-shlibdeps naming hidapi and Qt), unpacks it into a scratch root
-#       (dpkg -x) and checks that every path in EXPECTED (one a line, relative to /) is there;
+#      [-D DEPENDS=a,b] [-D NOT_DEPENDS=c,d] [-D HINT_RULE=/path -D HINT_PROGRAMS=p,q]
+#       lists the package (dpkg-deb -c), checks its control fields (Package, Version; Depends,
+#       from dpkg-shlibdeps and the package's own, names every package of DEPENDS and none of
+#       NOT_DEPENDS), unpacks it into a scratch root (dpkg -x) and checks that it holds exactly
+#       the files listed in EXPECTED (one a line, relative to /). With HINT_RULE, each program
+#       of HINT_PROGRAMS (relative to /) names that path, the udev rule in its hint about a
+#       refused open, and the package holds the rule there;
 #   -D DEB_DIR=dir -D PACKAGE=name -D VERSION=v -D LINTIAN=lintian
-#       runs lintian on it and fails on any error.
+#       runs lintian on it and fails on any error or warning, and on any hardening tag (which
+#       lintian reports only as information).
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -25,10 +30,14 @@ endif()
 set(deb ${debs})
 
 if(LINTIAN)
-    # Errors fail; warnings are shown for whoever reads the log.
-    execute_process(COMMAND ${LINTIAN} --fail-on error --info ${deb} RESULT_VARIABLE result)
+    execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info --info ${deb}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    message("${output}")
     if(NOT result EQUAL 0)
-        message(FATAL_ERROR "lintian reports errors in ${deb}")
+        message(FATAL_ERROR "lintian reports errors or warnings in ${deb}")
+    endif()
+    if(output MATCHES "[^\n]*hardening-[^\n]*")
+        message(FATAL_ERROR "lintian finds the programs in ${deb} not hardened: ${CMAKE_MATCH_0}")
     endif()
     return()
 endif()
@@ -47,13 +56,21 @@ endif()
 if(NOT Version STREQUAL VERSION)
     message(FATAL_ERROR "Version is '${Version}', not the project's '${VERSION}'")
 endif()
-foreach(library libhidapi-hidraw0 libqt6widgets6)
-    if(NOT Depends MATCHES "(^|, )${library}( |,|$)")
-        message(FATAL_ERROR "Depends does not name ${library}: '${Depends}'")
+string(REPLACE "," ";" DEPENDS "${DEPENDS}")
+string(REPLACE "," ";" NOT_DEPENDS "${NOT_DEPENDS}")
+foreach(package ${DEPENDS})
+    if(NOT Depends MATCHES "(^|, )${package}( |,|$)")
+        message(FATAL_ERROR "Depends does not name ${package}: '${Depends}'")
+    endif()
+endforeach()
+foreach(package ${NOT_DEPENDS})
+    if(Depends MATCHES "(^|, )${package}( |,|$)")
+        message(FATAL_ERROR "Depends names ${package}, which ${PACKAGE} must not need: "
+                            "'${Depends}'")
     endif()
 endforeach()
 
-set(root ${DEB_DIR}/root)
+set(root ${DEB_DIR}/root-${PACKAGE})
 file(REMOVE_RECURSE ${root})
 run(dpkg -x ${deb} ${root})
 file(STRINGS ${EXPECTED} expected)
@@ -67,5 +84,28 @@ if(missing)
     list(JOIN missing "\n  " missing)
     message(FATAL_ERROR "missing from ${deb}:\n  ${missing}")
 endif()
+file(GLOB_RECURSE held LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+list(REMOVE_ITEM held ${expected})
+if(held)
+    list(JOIN held "\n  " held)
+    message(FATAL_ERROR "in ${deb} but not meant for it:\n  ${held}")
+endif()
 list(LENGTH expected count)
-message("all ${count} expected files are in ${deb}")
+message("${deb} holds the ${count} expected files and no others")
+
+if(HINT_RULE)
+    string(REGEX REPLACE "^/+" "" rule "${HINT_RULE}")
+    if(NOT EXISTS ${root}/${rule})
+        message(FATAL_ERROR "${deb} does not hold the udev rule at ${HINT_RULE}")
+    endif()
+    string(REPLACE "," ";" HINT_PROGRAMS "${HINT_PROGRAMS}")
+    foreach(program ${HINT_PROGRAMS})
+        file(STRINGS ${root}/${program} named REGEX "70-zeptu\\.rules")
+        string(FIND "${named}" "${HINT_RULE}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "/${program} does not name the installed udev rule ${HINT_RULE} "
+                                "(it names: '${named}')")
+        endif()
+    endforeach()
+    message("${HINT_PROGRAMS} name the udev rule the package installs, ${HINT_RULE}")
+endif()

@@ -235,6 +235,9 @@ TEST_F(CliTest, ListAndVersionDescribeTheZeptu) {
 
     const Result refused = Zeptu("list", "--refuse-open");
     EXPECT_NE(refused.out.find("cannot be opened"), std::string::npos) << refused.out;
+    // The device layer's hint: where the udev rule is installed, and the manual page.
+    EXPECT_NE(refused.out.find("/70-zeptu.rules, see man zeptu-configurator\n"), std::string::npos)
+        << refused.out;
     EXPECT_EQ(Zeptu("version", "--refuse-open").status, 3);
     EXPECT_EQ(Zeptu("--device /dev/hidraw7 version").status, 3);
     EXPECT_EQ(Zeptu("--device /dev/hidraw0 version").status, 0);

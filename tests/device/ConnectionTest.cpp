@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "device/AccessHint.h"
 #include "device/HardwareId.h"
 #include "device/ReportExchange.h"
 #include "tests/device/CountingBackend.h"
@@ -88,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
         PresentCase{0x0483, 0x5750, 0x0200, R"(HID\VID_0483&PID_5750&REV_0200)", false},
         PresentCase{0x1234, 0xA049, 0x0200, R"(HID\VID_1234&PID_A049&REV_0200)", false}));
 
+// --- The hint after a refused open -----------------------------------------------------------
+
+// It points at what a user can look up on the installed system: the rule's installed path (where
+// udev reads it, whatever the prefix) and the manual page; no README is installed.
+TEST(AccessHint, NamesTheInstalledUdevRuleAndTheManualPage) {
+    const std::string hint(device::kAccessHint);
+    const std::string rule = ZEPTU_UDEV_RULE_FILE;
+    EXPECT_TRUE(rule.starts_with('/')) << rule;
+    EXPECT_TRUE(rule.ends_with("/rules.d/70-zeptu.rules")) << rule;
+    EXPECT_THAT(hint, ::testing::StartsWith(" - "));
+    EXPECT_THAT(hint, ::testing::HasSubstr(" " + rule + ","));
+    EXPECT_THAT(hint, ::testing::EndsWith("see man zeptu-configurator"));
+    EXPECT_THAT(hint, ::testing::Not(::testing::HasSubstr("README")));
+}
+
 TEST_F(DeviceTestBed, NoDevicePresentIsNotFound) {
     EXPECT_FALSE(link.OpenDevice());
     EXPECT_THAT(log.lines, ElementsAre(kNotFound));
@@ -151,7 +167,7 @@ TEST_F(DeviceTestBed, RefusedOpenIsReportedWithTheReasonAndLeavesNothingOpen) {
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0], kFound);
     // Root is refused by the immutable node (EPERM), everyone else by its mode (EACCES).
-    const std::string hint = " - install the udev rule, see README";
+    const std::string hint(device::kAccessHint);
     EXPECT_THAT(log.lines[1],
                 ::testing::AnyOf(
                     std::string("Zeptu could not be opened: ") + std::strerror(EPERM) + hint,
@@ -169,10 +185,8 @@ TEST_F(DeviceTestBed, ReadHandleRefusedAfterWriteHandleOpenedClosesTheWriteHandl
     device::Connection halfOpen(counting, log);
 
     EXPECT_FALSE(halfOpen.OpenDevice());
-    EXPECT_THAT(log.lines,
-                ElementsAre(kFound,
-                            "Zeptu could not be opened: Permission denied - install the udev rule, "
-                            "see README"));
+    EXPECT_THAT(log.lines, ElementsAre(kFound, "Zeptu could not be opened: Permission denied" +
+                                                   std::string(device::kAccessHint)));
     EXPECT_EQ(counting.opens, 2);
     EXPECT_THAT(counting.openHandles, IsEmpty());
     EXPECT_EQ(halfOpen.WriteHandle, device::kNoHandle);
