@@ -139,7 +139,7 @@ int DiffCommand(const Session& session, const std::string& a, const std::string&
     }
     const auto differences = config::DiffConfigurations(from.json, to.json);
     PrintDifferences(session, differences);
-    return differences.empty() ? kExitSuccess : kExitDeclined;
+    return differences.empty() ? kExitSuccess : kExitDiffers;
 }
 
 int GetCommand(const Session& session, const std::vector<std::string>& keys,
