@@ -42,8 +42,9 @@ class OffscreenScreenArguments {
 #else
             const int process = static_cast<int>(getpid());
 #endif
-            m_file = std::filesystem::temp_directory_path() /
-                     ("zeptu-offscreen-screen-" + std::to_string(process) + ".json");
+            // In the working folder, named relative to it: the platform's options are split at
+            // ':', which a Windows path has after its drive letter.
+            m_file = "zeptu-offscreen-screen-" + std::to_string(process) + ".json";
             std::ofstream(m_file) << OffscreenConfiguration(screen);
             m_platform = "offscreen:configfile=" + m_file.string();
             m_pointers.push_back(m_option.data());

@@ -67,14 +67,15 @@ class WindowPlacementTest : public ::testing::TestWithParam<PlacementRow> {};
 TEST_P(WindowPlacementTest, FrameOpensAtItsPlaceOrJustInsideTheScreen) {
     const PlacementRow& row = GetParam();
     testsupport::TempDir dir;
-    const std::string configuration =
-        dir.Write("screen.json", apptest::OffscreenConfiguration(row.screen));
+    dir.Write("screen.json", apptest::OffscreenConfiguration(row.screen));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM",
-                       "offscreen:configfile=" + QString::fromStdString(configuration));
+    // Named relative to the process's folder: the platform's options are split at ':', which a
+    // Windows path has after its drive letter.
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     environment.insert("QT_SCALE_FACTOR", row.scale);
     QProcess window;
     window.setProcessEnvironment(environment);
+    window.setWorkingDirectory(QString::fromStdString(dir.Dir().string()));
     window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window.start(QCoreApplication::applicationFilePath(), {kShowWindow});
     ASSERT_TRUE(window.waitForFinished(60000)) << "the window's process did not end";

@@ -1362,7 +1362,10 @@ TEST_F(WindowTest, FirmwareDialogOpensInTheFolderLastUsedThroughIt) {
     std::optional<std::string> chosen;
     AnswerFileDialog([&] { chosen = boxes.OpenFileDialog(); }, ChooseIn(shown, firmware));
     EXPECT_EQ(shown, start);
-    EXPECT_EQ(chosen, std::optional<std::string>(firmware));
+    ASSERT_TRUE(chosen.has_value());
+    // Qt names it with '/' on Windows too.
+    EXPECT_EQ(std::filesystem::path(*chosen).lexically_normal(),
+              std::filesystem::path(firmware).lexically_normal());
     AnswerFileDialog([&] { chosen = boxes.OpenFileDialog(); },
                      [&](QFileDialog& dialog) {
                          shown = ShownFolder(dialog);
