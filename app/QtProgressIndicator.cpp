@@ -53,9 +53,10 @@ void QtProgressIndicator::Show() {
         m_max > m_min ? std::array{m_min, m_max, m_position} : std::array{0, 1, 0};
     const std::array before{m_bar.minimum(), m_bar.maximum(), m_bar.value()};
     // QProgressBar::setValue repaints the whole bar at once when it visibly moves, and
-    // setUpdatesEnabled(true) would schedule a repaint of the whole bar too. With its updates
-    // held off while the numbers change, only the stretch where the end of the fill moved is
-    // repainted, with the rest of the window: a style's bar is costly to draw across its width.
+    // setUpdatesEnabled(true) would schedule a repaint of the whole bar too. With the bar's
+    // WA_UpdatesDisabled attribute itself set around the two calls and restored, only the
+    // stretch where the end of the fill moved is repainted, with the rest of the window: a
+    // style's bar is costly to draw across its width (Fusion's gradient, antialiased).
     const bool updatesHeld = m_bar.testAttribute(Qt::WA_UpdatesDisabled);
     m_bar.setAttribute(Qt::WA_UpdatesDisabled, true);
     m_bar.setRange(shown[0], shown[1]);
