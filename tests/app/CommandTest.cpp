@@ -525,7 +525,9 @@ TEST_F(CommandTest, TheWindowIsClosedFromTheClickShownSoWhenACommandLastsAndOpen
         QTest::keyClicks(edit, "typed");
         EXPECT_EQ(edit->text().toStdString(), "");
         ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 20000));
-        if (row.lasting) EXPECT_TRUE(paints.values.contains(2)) << "not greyed out while it ran";
+        if (row.lasting) {
+            EXPECT_TRUE(paints.values.contains(2)) << "not greyed out while it ran";
+        }
         EXPECT_FALSE(paints.values.contains(3)) << "drawn open while the command ran";
 
         paints.values.clear();
