@@ -61,10 +61,18 @@ demo: build
 run: build
 	build/bin/zeptu-configurator
 
+# The window twice: offscreen (the window's own work only) and on an Xvfb of its own through
+# the xcb platform, as users run it (skipped, with a note, where Xvfb is missing).
 bench: build
 	build/bin/zeptu-bench
 	umockdev-wrapper build/bin/zeptu-transfer-bench
 	QT_QPA_PLATFORM=offscreen umockdev-wrapper build/bin/zeptu-window-bench
+	@if command -v Xvfb > /dev/null; then \
+	    echo "bench/on-xvfb umockdev-wrapper build/bin/zeptu-window-bench"; \
+	    bench/on-xvfb umockdev-wrapper build/bin/zeptu-window-bench; \
+	else \
+	    echo "no Xvfb: the window's benchmark on xcb is skipped (apt-get install xvfb)"; \
+	fi
 	umockdev-wrapper build/bin/zeptu-cli-bench
 
 install: build

@@ -2,6 +2,7 @@
 #include "app/CommandRunner.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
@@ -23,7 +24,12 @@ CommandRunner::CommandRunner(QWidget& window, device::HidBackend& backend,
       m_workerLog(m_events),
       m_workerProgress(m_events),
       m_workerDialogs(m_events, dialogs),
-      m_context{backend, clock, m_workerLog, m_workerProgress} {}
+      m_context{backend, clock, m_workerLog, m_workerProgress} {
+    m_showClosed.setSingleShot(true);
+    m_showClosed.setInterval(kShowClosedAfterMs);
+    connect(&m_showClosed, &QTimer::timeout, this, &CommandRunner::ShowClosedControls);
+    m_window.installEventFilter(this);
+}
 
 CommandRunner::~CommandRunner() {
     WaitUntilEnded();
@@ -67,6 +73,39 @@ void CommandRunner::RunDeviceCommand(DeviceCommand command) {
         ShowStandardError(m_dialogs, std::current_exception());
     }
     m_blockInput(true);
+    HoldClosedControls();
+    m_showClosed.start();
+}
+
+void CommandRunner::HoldClosedControls() {
+    const auto hold = [this](const auto& self, const QWidget& parent) -> void {
+        for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow()) continue;
+            if (child->isEnabled()) {
+                self(self, *child);
+            } else if (child->updatesEnabled()) {
+                child->setUpdatesEnabled(false);
+                m_heldControls.emplace_back(child);
+            }
+        }
+    };
+    hold(hold, m_window);
+}
+
+bool CommandRunner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Resize && !m_heldControls.empty()) {
+        ShowClosedControls();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CommandRunner::ShowClosedControls() {
+    m_showClosed.stop();
+    // Each repaints as it is now: greyed out while the command runs, as before it at the end.
+    for (const QPointer<QWidget>& control : m_heldControls) {
+        if (control) control->setUpdatesEnabled(true);
+    }
+    m_heldControls.clear();
 }
 
 void CommandRunner::ShowFields(const config::FormFields& fields) {
@@ -78,6 +117,7 @@ void CommandRunner::EndDeviceCommand() {
     m_events.Stop();
     m_events.Flush();
     m_blockInput(false);
+    ShowClosedControls();
     if (m_focusBeforeCommand != nullptr) m_focusBeforeCommand->setFocus();
     m_deviceCommandRunning = false;
     emit DeviceCommandEnded();

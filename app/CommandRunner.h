@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/WorkerPorts.h"
 #include "commands/Commands.h"
@@ -24,9 +26,9 @@ class QtStatusLog;
 
 // Lives on the window's thread. While a device command runs, its log lines, progress and shown
 // fields reach `log`, `progress` and `showFields` in the order it made them, at most once per
-// display frame, and its boxes are shown by `dialogs` on the window's thread after everything
-// before them. An exception escaping a command is shown in the standard error box; it ends the
-// command, never the program.
+// frame (PortEventQueue::kFrameMs), and its boxes are shown by `dialogs` on the window's thread
+// after everything before them. An exception escaping a command is shown in the standard error
+// box; it ends the command, never the program.
 class CommandRunner final : public QObject {
     Q_OBJECT
 
@@ -37,8 +39,9 @@ class CommandRunner final : public QObject {
         std::function<void(const commands::CommandContext&, ports::Dialogs& boxes)>;
 
     // `window` is the one the commands belong to: `blockInput(true)` closes it to input when a
-    // device command starts, `blockInput(false)` opens it again at the end. Every reference
-    // must outlive the runner.
+    // device command starts, `blockInput(false)` opens it again at the end. The controls it
+    // closes (disables) keep their look until the command has run kShowClosedAfterMs. Every
+    // reference must outlive the runner.
     CommandRunner(QWidget& window, device::HidBackend& backend, const config::Clock& clock,
                   QtStatusLog& log, QtProgressIndicator& progress, ports::Dialogs& dialogs,
                   PortEventQueue::ShowFields showFields, std::function<void(bool)> blockInput);
@@ -53,6 +56,14 @@ class CommandRunner final : public QObject {
     // focused control, which has the focus again at the end. Does nothing while a command runs.
     // The worker starts before this returns.
     void RunDeviceCommand(DeviceCommand command);
+
+    // A device command that ends sooner leaves the look of the controls it closed alone: they
+    // take no input from the start, and are drawn greyed out once the command has run this
+    // long. Drawing the pages greyed and then again as they were costs a quick command (a
+    // configuration read or write takes about a tenth of a second) a good part of its time,
+    // for a flash the user hardly sees.
+    static constexpr int kShowClosedAfterMs = 250;
+
     // Runs `command` at once on the window's thread, unless a command runs. Its dialogs may run
     // a nested event loop; no other command starts meanwhile.
     void RunFileCommand(const std::function<void()>& command);
@@ -70,6 +81,10 @@ class CommandRunner final : public QObject {
     // box on this thread.
     void WaitUntilEnded();
 
+  protected:
+    // A resize of the window repaints all of it: the held controls are shown at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // A device command has ended: everything it logged and showed is on screen, input is open.
     void DeviceCommandEnded();
@@ -77,6 +92,10 @@ class CommandRunner final : public QObject {
   private:
     // On the window's thread once the worker is done: the rest of its output, input open again.
     void EndDeviceCommand();
+    // The controls blockInput(true) disabled (each disabled widget of the window whose parent
+    // is enabled) keep what they show on screen until ShowClosedControls().
+    void HoldClosedControls();
+    void ShowClosedControls();
 
     QWidget& m_window;
     ports::Dialogs& m_dialogs;
@@ -90,6 +109,8 @@ class CommandRunner final : public QObject {
     commands::CommandContext m_context;
     std::thread m_worker;
 
+    QTimer m_showClosed;
+    std::vector<QPointer<QWidget>> m_heldControls;
     QPointer<QWidget> m_focusBeforeCommand;
     bool m_deviceCommandRunning = false;
     bool m_fileCommandRunning = false;

@@ -2,6 +2,8 @@
 #include "app/QtProgressIndicator.h"
 
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <algorithm>
 #include <array>
 
@@ -45,20 +47,52 @@ void QtProgressIndicator::SetPosition(int value) {
 
 void QtProgressIndicator::Show() {
     if (m_held) return;
-    // QProgressBar::setValue repaints at once when the bar visibly moves; with updates held the
-    // change is only scheduled, and drawn with the rest of the window.
-    const bool updates = m_bar.updatesEnabled();
-    m_bar.setUpdatesEnabled(false);
     // QProgressBar shows an endless busy animation when its range is empty (an empty firmware
     // file gives 0..0); an empty range is shown as an empty bar instead.
-    if (m_max > m_min) {
-        m_bar.setRange(m_min, m_max);
-        m_bar.setValue(m_position);
-    } else {
-        m_bar.setRange(0, 1);
-        m_bar.setValue(0);
+    const std::array<int, 3> shown =
+        m_max > m_min ? std::array{m_min, m_max, m_position} : std::array{0, 1, 0};
+    const std::array before{m_bar.minimum(), m_bar.maximum(), m_bar.value()};
+    // QProgressBar::setValue repaints the whole bar at once when it visibly moves, and
+    // setUpdatesEnabled(true) would schedule a repaint of the whole bar too. With the bar's
+    // WA_UpdatesDisabled attribute itself set around the two calls and restored, only the
+    // stretch where the end of the fill moved is repainted, with the rest of the window: a
+    // style's bar is costly to draw across its width (Fusion's gradient, antialiased).
+    const bool updatesHeld = m_bar.testAttribute(Qt::WA_UpdatesDisabled);
+    m_bar.setAttribute(Qt::WA_UpdatesDisabled, true);
+    m_bar.setRange(shown[0], shown[1]);
+    m_bar.setValue(shown[2]);
+    m_bar.setAttribute(Qt::WA_UpdatesDisabled, updatesHeld);
+    if (!updatesHeld && before != std::array{m_bar.minimum(), m_bar.maximum(), m_bar.value()}) {
+        m_bar.update(ChangedArea(before));
     }
-    m_bar.setUpdatesEnabled(updates);
+}
+
+QRect QtProgressIndicator::ChangedArea(const std::array<int, 3>& before) const {
+    const bool sameRange = before[0] == m_bar.minimum() && before[1] == m_bar.maximum();
+    if (!sameRange || before[2] < before[0] || m_bar.orientation() != Qt::Horizontal ||
+        m_bar.invertedAppearance() || m_bar.isRightToLeft()) {
+        return m_bar.rect();
+    }
+    QStyleOptionProgressBar option;
+    option.initFrom(&m_bar);
+    option.minimum = m_bar.minimum();
+    option.maximum = m_bar.maximum();
+    option.progress = m_bar.value();
+    option.state |= QStyle::State_Horizontal;
+    const QRect contents =
+        m_bar.style()->subElementRect(QStyle::SE_ProgressBarContents, &option, &m_bar);
+    const auto endOfFill = [&](int value) {
+        const qint64 span = qint64(m_bar.maximum()) - m_bar.minimum();
+        return contents.left() +
+               static_cast<int>((qint64(value) - m_bar.minimum()) * contents.width() / span);
+    };
+    // Styles draw the end of the fill with a rounded edge, a shadow or whole chunks: a chunk's
+    // width on either side covers them.
+    const int margin =
+        std::max(4, m_bar.style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &option, &m_bar));
+    const int from = std::min(endOfFill(before[2]), endOfFill(m_bar.value())) - margin;
+    const int to = std::max(endOfFill(before[2]), endOfFill(m_bar.value())) + margin;
+    return QRect(from, 0, to - from + 1, m_bar.height()) & m_bar.rect();
 }
 
 }  // namespace app

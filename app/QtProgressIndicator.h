@@ -6,6 +6,7 @@
 #include "ports/ProgressIndicator.h"
 
 class QProgressBar;
+class QRect;
 
 namespace app {
 
@@ -14,7 +15,7 @@ namespace app {
 // writes Position 0. Position is held within Min..Max as a native progress bar holds it (Min
 // when the range is reversed). Use it on the bar's thread only. A change schedules a repaint;
 // it is drawn when the window's thread next handles its events (never at once, as
-// QProgressBar::setValue would).
+// QProgressBar::setValue would), and only where the bar's look changed.
 class QtProgressIndicator final : public ports::ProgressIndicator {
   public:
     explicit QtProgressIndicator(QProgressBar& bar);
@@ -35,6 +36,10 @@ class QtProgressIndicator final : public ports::ProgressIndicator {
   private:
     void SetPosition(int value);
     void Show();
+    // The part of the bar that must be drawn again now that it shows its present range and
+    // value instead of `before` (Min, Max, value): the whole bar, or around the end of the fill
+    // when only the value moved.
+    QRect ChangedArea(const std::array<int, 3>& before) const;
 
     QProgressBar& m_bar;
     int m_min = 0;

@@ -14,8 +14,9 @@ void QtStatusLog::Append(std::string_view line) {
 void QtStatusLog::AppendLines(std::span<const std::string> lines) {
     if (lines.empty()) return;
     QTextCursor end(m_memo.document());
-    end.movePosition(QTextCursor::End);
+    // Inside the edit block the cursor does not lay out the last line to find its x position.
     end.beginEditBlock();
+    end.movePosition(QTextCursor::End);
     for (const std::string& line : lines) {
         // Always a new block: the memo starts with one empty line, so the first message stands
         // on the second line, and a line the user left unfinished is not extended.

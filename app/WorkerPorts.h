@@ -1,7 +1,7 @@
 // The ports as a command running on the worker thread sees them. Log lines, progress calls and
 // shown fields are queued, in the order the command made them, to the window's thread, which
-// applies them in batches, at most once per display frame. A box or the file dialog is shown on
-// the window's thread after everything queued before it, and the worker waits for its answer.
+// applies them in batches, at most once per frame of kFrameMs. A box or the file dialog is shown
+// on the window's thread after everything queued before it, and the worker waits for its answer.
 #pragma once
 
 #include <QObject>
@@ -55,7 +55,12 @@ class PortEventQueue final : public QObject {
     // is rethrown to the caller, never left to Qt's event loop.
     void CallOnOwnThread(const std::function<void()>& call);
 
-    static constexpr int kFrameMs = 16;
+    // Pages stream at up to a thousand a second, and every batch costs a layout of the log's
+    // last lines and a repaint of the log and the bar, sent to the display: about a millisecond
+    // of the window's thread on a slow machine, taken from the device's threads when the cores
+    // are busy. Twenty batches a second still move the log and the bar visibly, at a third of
+    // the cost of one per display refresh.
+    static constexpr int kFrameMs = 50;
 
   private:
     struct LogLine {

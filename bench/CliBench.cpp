@@ -29,15 +29,15 @@
 
 namespace {
 
-// Runs one subcommand and returns its seconds; a failure ends the benchmark.
-double Timed(const std::function<int()>& subcommand) {
+// Runs one subcommand and returns its seconds and CPU; a failure ends the benchmark.
+bench::Run Timed(const std::function<int()>& subcommand) {
     int status = cli::kExitSuccess;
-    const double seconds = bench::Seconds([&] { status = subcommand(); });
+    const bench::Run run = bench::Measure([&] { status = subcommand(); });
     if (status != cli::kExitSuccess) {
         std::fprintf(stderr, "zeptu subcommand failed with status %d\n", status);
         std::exit(1);
     }
-    return seconds;
+    return run;
 }
 
 }  // namespace
@@ -87,14 +87,14 @@ int main(int argc, char** argv) {
         const bench::RatioRow rows[] = {
             {"firmware upgrade (1696 p)", 9 / paceCut,
              [&] { return Timed([&] { return cli::UpgradeCommand(session, firmware, true); }); },
-             [&] { bench::PlainUpgrade(firmware); }, 1.05},
+             [&] { bench::PlainUpgrade(firmware); }, 1.05, 1696},
             {"configuration write (64 p)", 31 / paceCut,
              [&] {
                  return Timed([&] {
                      return cli::WriteCommand(session, configuration, cli::FileFormat::Json, false);
                  });
              },
-             [] { bench::PlainWrite(); }, 1.05},
+             [] { bench::PlainWrite(); }, 1.05, 64},
             {"configuration read (64 p)", 31 / paceCut,
              [&] {
                  // The plain write loop leaves pages without a valid checksum behind.
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
                  return Timed(
                      [&] { return cli::ReadCommand(session, "", cli::FileFormat::Json, false); });
              },
-             [] { bench::PlainRead(); }, 1.05},
+             [] { bench::PlainRead(); }, 1.05, 64},
         };
         for (const bench::RatioRow& row : rows) bench::MeasureRatio("zeptu", row, scale, report);
     }

@@ -497,6 +497,47 @@ TEST_F(CommandTest, WhileACommandRunsTheWindowTakesNoInputAndNoSecondCommand) {
     EXPECT_EQ(EditControl(*form, 18)->text().toStdString(), "KXYZ12");
 }
 
+// Input is refused from the click on. A command that lasts shows the pages greyed out while it
+// runs; one that ends at once (no Zeptu) may leave their look alone. After either the pages are
+// drawn open again and take input.
+TEST_F(CommandTest, TheWindowIsClosedFromTheClickShownSoWhenACommandLastsAndOpenAfterIt) {
+    struct Row {
+        const char* what;
+        bool lasting;  // a Zeptu that answers each of two pages after 200 ms; else none
+    };
+    for (const Row row : {Row{"no Zeptu", false}, Row{"a lasting upgrade", true}}) {
+        SCOPED_TRACE(row.what);
+        if (row.lasting) {
+            Plug();
+            model.SetReplyDelay(std::chrono::milliseconds(200));
+        }
+        dialogs.record.chosenFile = WriteFile("two-pages.bin", 64);
+        form = std::make_unique<app::TForm1>(clock, backend, &dialogs, &files);
+        form->show();
+        auto* pages = Control<QTabWidget>(*form, "PageControl1");
+        // At each paint of the pages: 2 while a command runs, + 1 when the pages are enabled.
+        PaintProbe paints(*pages, [&] {
+            return (form->CommandRunning() ? 2 : 0) + (pages->isEnabled() ? 1 : 0);
+        });
+        QLineEdit* edit = EditControl(*form, 18);
+
+        form->Upgradefirmware1Click();
+        QTest::keyClicks(edit, "typed");
+        EXPECT_EQ(edit->text().toStdString(), "");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CommandRunning(); }, 20000));
+        if (row.lasting) {
+            EXPECT_TRUE(paints.values.contains(2)) << "not greyed out while it ran";
+        }
+        EXPECT_FALSE(paints.values.contains(3)) << "drawn open while the command ran";
+
+        paints.values.clear();
+        pages->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.values.contains(1); }));
+        QTest::keyClicks(edit, "typed");
+        EXPECT_EQ(edit->text().toStdString(), "typed");
+    }
+}
+
 TEST_F(CommandTest, ClosingOrQuittingDuringATransferLetsItFinishAndThenCloses) {
     Plug();
     const std::pair<const char*, std::function<void()>> closers[] = {

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -715,6 +716,47 @@ TEST_F(WindowTest, ProgressKeepsItsRangeAndAnEmptyRangeShowsAnEmptyBar) {
     EXPECT_EQ(progress.Position(), 0);
     EXPECT_GT(bar->maximum(), bar->minimum());
     EXPECT_EQ(bar->value(), bar->minimum());
+}
+
+// Only the stretch of the bar where the end of its fill moved is drawn again: after each batch of
+// steps the screen shows what a repaint of the whole bar shows. Short and long ranges, batches of
+// one step and of many, the end of the range, back to 0, and a new range over an old one.
+TEST_F(WindowTest, TheBarOnScreenIsTheBarDrawnWhole) {
+    auto* bar = Control<QProgressBar>(*form, "ProgressBar1");
+    app::QtProgressIndicator progress(*bar);
+    const auto onScreen = [&] {
+        QApplication::processEvents();  // the window draws what is pending
+        const QPoint at = bar->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()
+            ->grabWindow(form->winId(), at.x(), at.y(), bar->width(), bar->height())
+            .toImage();
+    };
+    const auto expectDrawnWhole = [&](const std::string& when) {
+        const QImage shown = onScreen();
+        ASSERT_FALSE(shown.isNull());
+        bar->repaint();
+        EXPECT_EQ(shown, onScreen()) << when;
+    };
+    struct Row {
+        int total;
+        int batch;  // steps drawn together
+    };
+    for (const Row row : {Row{7, 1}, Row{64, 3}, Row{1696, 41}, Row{5, 2}}) {
+        const std::string name = std::to_string(row.total) + " by " + std::to_string(row.batch);
+        progress.Start(row.total);
+        expectDrawnWhole(name + ", started");
+        for (int done = 0; done < row.total;) {
+            progress.HoldDisplay();
+            for (int step = 0; step < row.batch && done < row.total; ++step, ++done) {
+                progress.Advance();
+            }
+            progress.ShowHeld();
+            expectDrawnWhole(name + ", at " + std::to_string(done));
+        }
+        if (row.total == 5) continue;  // the next range starts over a full bar
+        progress.Finish();
+        expectDrawnWhole(name + ", finished");
+    }
 }
 
 // ---- The worker's ports ----------------------------------------------------------------------
