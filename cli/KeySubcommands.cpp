@@ -53,11 +53,7 @@ int ReadZeptuKeys(const Session& session, KeyText& keys, config::ConfigImage* as
     Ports ports(session);
     commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
-    const int status = Finish(session, result.outcome, ports.log, "",
-                              result.outcome == Outcome::ChecksumError
-                                  ? "the configuration read has a wrong checksum"
-                                  : "the read stopped after " + std::to_string(result.pagesRead) +
-                                        " of " + PagesText(config::kPageCount));
+    const int status = Finish(session, result.outcome, ports.log, "", ReadFailure(result));
     if (status != kExitSuccess) return status;
     keys.json = ImageKeys(result.image);
     if (asRead != nullptr) *asRead = result.image;

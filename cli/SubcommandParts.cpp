@@ -54,6 +54,14 @@ std::string PagesText(std::uint32_t pages) {
     return std::to_string(pages) + (pages == 1 ? " page" : " pages");
 }
 
+std::string ReadFailure(const commands::ReadResult& result) {
+    if (result.outcome == Outcome::ChecksumError) {
+        return "the configuration read has a wrong checksum";
+    }
+    return "the read stopped after " + std::to_string(result.pagesRead) + " of " +
+           PagesText(config::kPageCount);
+}
+
 bool WantsImage(const std::string& path, FileFormat format) {
     if (format == FileFormat::ByExtension) return config::IsImagePath(path);
     return format == FileFormat::Image;

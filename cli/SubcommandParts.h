@@ -53,6 +53,10 @@ int Finish(const Session& session, commands::Outcome outcome, const TerminalLog&
 // "1 page", "64 pages".
 std::string PagesText(std::uint32_t pages);
 
+// How a read of the configuration failed: "the read stopped after 20 of 64 pages", or "the
+// configuration read has a wrong checksum".
+std::string ReadFailure(const commands::ReadResult& result);
+
 // Whether `path` (with --format `format`) names an image rather than JSON.
 bool WantsImage(const std::string& path, FileFormat format);
 

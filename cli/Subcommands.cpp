@@ -217,10 +217,7 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
                       "; a file saved from it cannot be written back as it is");
         }
     }
-    const std::string what = result.outcome == Outcome::ChecksumError
-                                 ? "the configuration read has a wrong checksum"
-                                 : "the read stopped after " + std::to_string(result.pagesRead) +
-                                       " of " + PagesText(config::kPageCount);
+    const std::string what = ReadFailure(result);
     return Finish(
         session, result.outcome, ports.log,
         "read the configuration (" + PagesText(result.pagesRead) + ")" +
