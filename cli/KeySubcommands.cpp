@@ -172,7 +172,9 @@ int SetCommand(const Session& session, const std::vector<std::string>& assignmen
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
-            Error(session, config::Excerpt(assignment) + ": wanted KEY=VALUE");
+            // Not quoted: a mistyped "aprsIs.password:..." would show the password.
+            Error(session, "set takes KEY=VALUE; argument " + std::to_string(changes.size() + 1) +
+                               " has no \"=\"");
             return kExitUsage;
         }
         changes.push_back({assignment.substr(0, equals), assignment.substr(equals + 1)});

@@ -16,8 +16,8 @@
 #include "commands/CoreDumps.h"
 #include "commands/Interruption.h"
 #include "config/Clock.h"
+#include "config/ConfigurationKeys.h"
 #include "config/NearestName.h"
-#include "config/PrintableText.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "zeptu/Version.h"
 
@@ -98,7 +98,8 @@ bool ToldUnknownCommand(const CLI::App& app, const std::vector<std::string>& arg
     for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
     if (std::find(names.begin(), names.end(), word) != names.end()) return false;
     const std::string nearest = config::DidYouMean(word, names);
-    std::cerr << "zeptu: unknown command '" << config::Excerpt(word) << "'"
+    // A value after "=" is not repeated: `zeptu aprsIs.password=...` (for `set`) may hold one.
+    std::cerr << "zeptu: unknown command '" << config::TypedKeyText(word) << "'"
               << (nearest.empty() ? "; 'zeptu --help' lists the commands" : nearest) << "\n";
     return true;
 }

@@ -45,7 +45,13 @@ std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string
 std::string UnknownKey(std::string_view path) {
     const std::vector<std::string> paths = ConfigurationKeyPaths();
     if (std::find(paths.begin(), paths.end(), path) != paths.end()) return {};
-    return Excerpt(path) + ": unknown key" + DidYouMean(path, paths);
+    return TypedKeyText(path) + ": unknown key" + DidYouMean(path.substr(0, path.find('=')), paths);
+}
+
+std::string TypedKeyText(std::string_view typed) {
+    const std::size_t equals = typed.find('=');
+    if (equals == std::string_view::npos) return Excerpt(typed);
+    return Excerpt(typed.substr(0, equals)) + "=...";
 }
 
 std::string KeyValue(std::string_view json, std::string_view path) {

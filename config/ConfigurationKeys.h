@@ -23,6 +23,11 @@ struct KeyDifference {
 // "dateTime" group of a file beside an image) is not compared.
 std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string_view to);
 
+// What a message may quote of a word typed on the command line that may be KEY=VALUE: the
+// part before the first "=" (escaped and bounded), and "=..." for the rest, which may be a
+// password.
+std::string TypedKeyText(std::string_view typed);
+
 // Why "group.key" `path` names no key of the file ("aprsIs.sendrate: unknown key (did you mean
 // 'aprsIs.sendRate'?)"), or an empty text when it names one.
 std::string UnknownKey(std::string_view path);

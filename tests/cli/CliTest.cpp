@@ -83,12 +83,24 @@ TEST_F(CliTest, AMisspeltCommandOrKeyNamesTheNearestOne) {
         {"-v --device /dev/hidraw0 lst", "zeptu: unknown command 'lst' (did you mean 'list'?)\n"},
         {"UPGARDE x.bin", "zeptu: unknown command 'UPGARDE' (did you mean 'upgrade'?)\n"},
         {"frobnicate", "zeptu: unknown command 'frobnicate'; 'zeptu --help' lists the commands\n"},
+        // `set` forgotten: the value may be a password, and is not repeated.
+        {"aprsIs.password=hunter2",
+         "zeptu: unknown command 'aprsIs.password=...'; 'zeptu --help' lists the commands\n"},
     };
     for (const auto& [arguments, message] : commands) {
         const Result run = ZeptuAlone(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.err, message);
     }
+
+    // A value typed after a misspelt key, or without its "=", is not repeated either.
+    const Result get = ZeptuAlone("get aprsIs.pasword=hunter2");
+    EXPECT_EQ(get.status, 2);
+    EXPECT_EQ(get.err,
+              "zeptu: aprsIs.pasword=...: unknown key (did you mean 'aprsIs.password'?)\n");
+    const Result set = ZeptuAlone("set aprsIs.password:hunter2");
+    EXPECT_EQ(set.status, 2);
+    EXPECT_EQ(set.err.find("hunter2"), std::string::npos) << set.err;
 
     const std::pair<std::string, std::string> keys[] = {
         {R"("weatherUnderground": {"stationID": "K"})",
