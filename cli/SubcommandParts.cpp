@@ -146,7 +146,10 @@ std::optional<Configuration> LoadConfiguration(const Session& session, const std
         return std::nullopt;
     }
     // Reading a JSON file packed it, with the same checks as a write.
-    if (loaded.file) loaded.image = loaded.file->image;
+    if (loaded.file) {
+        loaded.image = loaded.file->image;
+        commands::WipeImage(loaded.file->image);  // held once, where its holder wipes it
+    }
     return loaded;
 }
 

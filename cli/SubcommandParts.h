@@ -95,7 +95,8 @@ auto Shielded(const Session& session, const std::string& what, const std::string
 // the file holds.
 struct Configuration {
     config::ConfigImage image{};
-    std::optional<config::LoadedConfiguration> file;  // only for a JSON file
+    std::optional<config::LoadedConfiguration> file;  // only for a JSON file; its image is in
+                                                      // `image`, wiped here
 };
 
 // Loads the configuration file `file`, or standard input for "-" (JSON unless --format image),
