@@ -49,8 +49,12 @@ QString Text(std::string_view text) {
 
 QFont WindowFont() {
     QFont font;
+    // MS Sans Serif is a raster face on Windows (cells of 13, 16 and 20 pixels); the Qt this
+    // program ships asks GDI for the 13-pixel cell, its 8 point size. Then the scalable face of
+    // the same design, the common sans faces, and one every Linux machine has, so that a system
+    // with none of the others never falls to whatever face comes first (a mathematical one).
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
-                      "Nimbus Sans", "Helvetica"});
+                      "Nimbus Sans", "Helvetica", "DejaVu Sans"});
     // 8 points on the 96-dpi screens the layout was drawn for.
     font.setPixelSize(11);
     return font;
