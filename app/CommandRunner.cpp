@@ -54,10 +54,17 @@ void CommandRunner::RunDeviceCommand(DeviceCommand command) {
 
     const auto work = [this, command = std::move(command)] {
         std::exception_ptr failure;
-        try {
-            command(m_context, m_workerDialogs);
-        } catch (...) {
-            failure = std::current_exception();
+        {
+            // The menu command holds the Zeptu from its first exchange to its last; the hold
+            // ends with it, before the window takes input again.
+            device::DeviceHold hold;
+            commands::CommandContext context = m_context;
+            context.hold = &hold;
+            try {
+                command(context, m_workerDialogs);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
         // Shown on the window's thread after everything the command logged; the command has
         // ended either way.

@@ -34,7 +34,8 @@ class CommandRunner final : public QObject {
 
   public:
     // A device command gets the worker's context and the boxes it shows its results in (shown on
-    // the window's thread, in their place after the log lines before them).
+    // the window's thread, in their place after the log lines before them). The context carries
+    // the command's own hold on the Zeptu (CommandContext::hold), kept until the command returns.
     using DeviceCommand =
         std::function<void(const commands::CommandContext&, ports::Dialogs& boxes)>;
 

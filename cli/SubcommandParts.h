@@ -26,7 +26,8 @@ struct Ports {
 
     commands::CommandContext Context(const Session& session,
                                      const std::atomic<bool>* stop = nullptr) {
-        return {session.backend, session.clock, log, progress, session.devicePath, stop};
+        return {session.backend,    session.clock, log,         progress,
+                session.devicePath, stop,          session.hold};
     }
 
     TerminalLog log;

@@ -69,26 +69,8 @@ std::string Readable(const std::string& json) {
 
 }  // namespace
 
-namespace {
-
-// The firmware version of the Zeptu at `path`, asked for without a line on the terminal; when it
-// does not come, `whyNot` says why.
-std::optional<std::uint32_t> DeviceVersion(const Session& session, const std::string& path,
-                                           std::string* whyNot) {
-    const Session silent{session.backend, session.clock, session.terminal, Verbosity::Quiet, path};
-    Ports ports(silent);
-    const commands::VersionResult result = commands::QueryVersion(ports.Context(silent));
-    if (!result.version && whyNot != nullptr) {
-        *whyNot = result.outcome == Outcome::NoDevice ? ports.log.LastLine()
-                                                      : "did not report its firmware version";
-    }
-    return result.version;
-}
-
-}  // namespace
-
 int ListCommand(const Session& session) {
-    const commands::ListResult listed = commands::ListZeptus(session.backend);
+    const commands::ListResult listed = commands::ListZeptus(session.backend, true);
     if (listed.outcome != Outcome::Success) {
         // Said even when quiet: it is the reason of the failure.
         Error(session, "HID layer error: " + listed.hidLayerError);
@@ -96,31 +78,32 @@ int ListCommand(const Session& session) {
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const commands::DeviceListing& zeptu : listed.zeptus) {
-        std::optional<std::uint32_t> version;
-        std::string versionProblem;
-        if (zeptu.openable) version = DeviceVersion(session, zeptu.path, &versionProblem);
-        const std::string versionText = version ? device::FormatVersionNumber(*version) : "";
+        const std::string versionText =
+            zeptu.version ? device::FormatVersionNumber(*zeptu.version) : "";
         if (session.json) {
             list.push_back({{"path", zeptu.path},
                             {"hardwareId", zeptu.hardwareId},
                             {"product", zeptu.product},
                             {"serial", zeptu.serial},
+                            {"inUse", zeptu.inUse},
                             {"openable", zeptu.openable},
                             {"openError", zeptu.openError},
-                            {"firmwareVersion", version ? nlohmann::ordered_json(versionText)
-                                                        : nlohmann::ordered_json()}});
+                            {"firmwareVersion", zeptu.version ? nlohmann::ordered_json(versionText)
+                                                              : nlohmann::ordered_json()}});
             continue;
         }
         std::string line = zeptu.path + "  " + zeptu.hardwareId + "  " +
                            (zeptu.product.empty() ? "-" : zeptu.product) + "  " +
                            (zeptu.serial.empty() ? "-" : zeptu.serial) + "  ";
-        if (!zeptu.openable) {
+        if (zeptu.inUse) {
+            line += "in use by another program";
+        } else if (!zeptu.openable) {
             line += "cannot be opened: " + zeptu.openError;
             if (zeptu.accessDenied) line += device::kAccessHint;
-        } else if (version) {
+        } else if (zeptu.version) {
             line += "ready  firmware " + versionText;
         } else {
-            line += "ready  firmware unknown: " + versionProblem;
+            line += "ready  firmware unknown: " + zeptu.versionProblem;
         }
         WriteStdout(config::PrintableText(line) + "\n");
     }
@@ -238,8 +221,10 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
 namespace {
 
 // Asks on the terminal before an upgrade, naming the Zeptu that would take it (path, serial,
-// firmware version) and the file (size, pages). Returns the exit status when the upgrade is not
-// to go on (the Zeptu is missing, or the answer was not yes).
+// firmware version) and the file (size, pages). The version is asked for under the command's
+// hold, which is kept while the question waits: no other program gets the Zeptu between the
+// question and the upgrade. Returns the exit status when the upgrade is not to go on (the Zeptu
+// is missing, cannot be used, or the answer was not yes).
 std::optional<int> ConfirmUpgrade(const Session& session, const std::string& firmware) {
     if (::isatty(::fileno(stdin)) != 1 || !session.terminal.IsTerminal()) {
         Error(session, "an upgrade needs confirmation: run it on a terminal, or give --yes");
@@ -259,15 +244,24 @@ std::optional<int> ConfirmUpgrade(const Session& session, const std::string& fir
                            : std::string(device::kNotFoundLine));
         return kExitNoDevice;
     }
-    std::string problem;
-    const auto version = DeviceVersion(session, zeptu->path, &problem);
-    if (!version && !zeptu->openable) problem = "cannot be opened: " + zeptu->openError;
+    // Quiet: the question says what came of it.
+    const Session silent{
+        session.backend, session.clock, session.terminal, Verbosity::Quiet, zeptu->path,
+        false,           false,         session.hold};
+    Ports ports(silent);
+    const commands::VersionResult asked = commands::QueryVersion(ports.Context(silent));
+    if (asked.outcome == Outcome::NoDevice) {
+        // Gone, in use, or not to be opened: the upgrade could not be sent either.
+        Error(session, ports.log.LastLine());
+        return kExitNoDevice;
+    }
+    const std::optional<std::uint32_t> version = asked.version;
     std::error_code error;
     const auto size = std::filesystem::file_size(firmware, error);
     std::string question = "Upgrade the Zeptu at " + zeptu->path;
     if (!zeptu->serial.empty()) question += " (serial " + zeptu->serial + ")";
     question += version ? ", firmware version " + device::FormatVersionNumber(*version)
-                        : ", firmware version unknown (" + problem + ")";
+                        : ", firmware version unknown (did not report its firmware version)";
     question += ", with " + firmware;
     if (!error) {
         question += " (" + std::to_string(size) + " bytes, " +

@@ -6,6 +6,7 @@
 
 #include "cli/TerminalPorts.h"
 #include "config/Clock.h"
+#include "device/DeviceHold.h"
 #include "device/HidBackend.h"
 
 namespace cli {
@@ -21,6 +22,10 @@ struct Session {
     std::string devicePath;    // empty: the first Zeptu
     bool json = false;         // data as JSON
     bool showSecrets = false;  // passwords printed
+    // The command's hold on its Zeptu (one command per run of the program): every device
+    // session of the command uses it, from the first exchange to the last. Null: each step of
+    // the command holds the Zeptu for itself only.
+    device::DeviceHold* hold = nullptr;
 };
 
 int ListCommand(const Session& session);

@@ -252,6 +252,8 @@ int main(int argc, char** argv) {
         config::SystemClock clock;
         device::HidapiBackend backend;
         cli::Terminal terminal(stderr);
+        // The one command of this run holds its Zeptu from its first exchange to its last.
+        device::DeviceHold hold;
         cli::Session session{
             backend,
             clock,
@@ -262,6 +264,7 @@ int main(int argc, char** argv) {
             devicePath,
             json,
             showSecrets,
+            &hold,
         };
         // Only the commands that use a Zeptu look for one by its serial.
         const bool usesZeptu = *version || *read || *write || *upgrade || *set ||

@@ -9,6 +9,7 @@
 #include "commands/PackFields.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigView.h"
+#include "device/Connection.h"
 #include "device/HardwareId.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
@@ -30,6 +31,21 @@ constexpr auto kPagesCarryingFields = static_cast<std::uint32_t>(config::PagesCa
 Outcome TransferOutcome(std::uint32_t pagesDone, std::uint32_t pageCount) {
     return pagesDone == pageCount ? Outcome::Success : Outcome::TransferFailed;
 }
+
+// The context of one command: its front end's hold when it gave one, else `own`.
+CommandContext Holding(const CommandContext& context, device::DeviceHold& own) {
+    CommandContext held = context;
+    if (held.hold == nullptr) held.hold = &own;
+    return held;
+}
+
+// A listing says what it found in its result, not in lines: of what a session logs, only the
+// last line is kept, the reason when it could not be opened.
+class LastLineLog final : public ports::StatusLog {
+  public:
+    void Append(std::string_view line) override { last = line; }
+    std::string last;
+};
 
 // A transfer that ended early because it was asked to, not because a page failed.
 Outcome StoppableOutcome(const CommandContext& context, std::uint32_t pagesDone,
@@ -67,8 +83,11 @@ WriteResult WriteConfigurationImage(const CommandContext& context,
     return {StoppableOutcome(context, pagesDone, kImagePages), pagesDone, std::nullopt};
 }
 
-ReadResult ReadConfiguration(const CommandContext& context, const config::FormFields& current,
+ReadResult ReadConfiguration(const CommandContext& frontEnd, const config::FormFields& current,
                              const ShowFields& show) {
+    // The read and the version query are one command: no other program between them.
+    device::DeviceHold own;
+    const CommandContext context = Holding(frontEnd, own);
     ReadResult result;
     {
         DeviceSession session(context);
@@ -147,7 +166,7 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
     return result;
 }
 
-ListResult ListZeptus(device::HidBackend& backend) {
+ListResult ListZeptus(device::HidBackend& backend, bool askVersions) {
     ListResult result;
     const auto devices = backend.Enumerate(&result.hidLayerError);
     if (!devices) {
@@ -163,6 +182,14 @@ ListResult ListZeptus(device::HidBackend& backend) {
         listing.hardwareId = info.hardwareId;
         listing.product = info.product;
         listing.serial = info.serial;
+        // Held from the open test through the version query, so that neither reaches a Zeptu in
+        // the middle of another program's command.
+        device::DeviceHold hold;
+        if (hold.Claim(info.path) == device::DeviceLock::Claim::InUse) {
+            listing.inUse = true;
+            zeptus.push_back(std::move(listing));
+            continue;
+        }
         device::HidOpenError error;
         const device::HidHandle handle = backend.Open(info.path, device::HidAccess::Read, &error);
         listing.openable = handle != device::kNoHandle;
@@ -170,6 +197,14 @@ ListResult ListZeptus(device::HidBackend& backend) {
         if (!listing.openable) {
             listing.openError = error.reason.empty() ? "unknown error" : error.reason;
             listing.accessDenied = error.accessDenied;
+        } else if (askVersions) {
+            LastLineLog log;
+            device::Connection link(backend, log, info.path, &hold);
+            if (!link.OpenDevice()) {
+                listing.versionProblem = log.last;
+            } else if (!(listing.version = device::QueryFirmwareVersion(link))) {
+                listing.versionProblem = "did not report its firmware version";
+            }
         }
         zeptus.push_back(std::move(listing));
     }

@@ -1,5 +1,6 @@
 // The use cases every front end calls: one function per command. Each opens the device itself
-// (a DeviceSession, closed again on every path), reports through the ports exactly as the
+// (a DeviceSession, closed again on every path) and holds it from its first exchange to its last
+// (one device::DeviceHold: the context's, or its own), reports through the ports exactly as the
 // window's menu commands always have, and returns a small result; it shows no box: its front end
 // shows what the result says. No Qt, no hidapi.
 #pragma once
@@ -15,6 +16,7 @@
 #include "config/Clock.h"
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
+#include "device/DeviceHold.h"
 #include "device/HidBackend.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "ports/ProgressIndicator.h"
@@ -32,6 +34,10 @@ struct CommandContext {
     std::string devicePath{};
     // When given and set, a write or an upgrade stops before its next page (Outcome::Stopped).
     const std::atomic<bool>* stop = nullptr;
+    // The hold of the whole command the front end runs, when it is made of several of these
+    // functions (write, then verify): every session of each of them uses it, so the Zeptu
+    // stays held from the first exchange to the last. Null: each function holds it for itself.
+    device::DeviceHold* hold = nullptr;
 };
 
 enum class Outcome {
@@ -89,9 +95,12 @@ struct DeviceListing {
     std::string hardwareId;  // HID\VID_0483&PID_A049&REV_xxxx
     std::string product;     // empty when the device gives none
     std::string serial;
+    bool inUse = false;  // another program holds it: only its lock was tried, nothing sent
     bool openable = false;
     std::string openError;      // why it could not be opened
     bool accessDenied = false;  // the system refused access (on Linux: the udev rule is missing)
+    std::optional<std::uint32_t> version;  // in hundredths, when asked for and reported
+    std::string versionProblem;            // why not, when asked for and not reported
 };
 
 struct ListResult {
@@ -100,10 +109,13 @@ struct ListResult {
     std::string hidLayerError;            // on NoDevice: the HID layer's own text
 };
 
-// Every Zeptu present, in the order the first-Zeptu rule takes them; each is opened once and
-// closed again to tell whether it can be used. Logs nothing. When the HID layer fails to list
-// the devices, the outcome is NoDevice with its text.
-ListResult ListZeptus(device::HidBackend& backend);
+// Every Zeptu present, in the order the first-Zeptu rule takes them. Each is claimed first (its
+// lock, device::DeviceLock): one that another program holds is listed as in use, and is neither
+// opened through the HID layer nor asked anything. Any other is opened once and closed again to
+// tell whether it can be used and, when `askVersions` and it can, asked its firmware version; then
+// its lock is given up. Logs nothing. When the HID layer fails to list the devices, the outcome is
+// NoDevice with its text.
+ListResult ListZeptus(device::HidBackend& backend, bool askVersions = false);
 
 // Called with the fields a read shows, at the moment they are shown (before the verdict line).
 using ShowFields = std::function<void(const config::FormFields&)>;

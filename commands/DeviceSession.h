@@ -1,5 +1,6 @@
 // The device for the length of one step of a command: opened when the session is made, closed
-// when it ends, on every path.
+// when it ends, on every path. The command's hold (CommandContext::hold) keeps the device's lock
+// from one step to the next.
 #pragma once
 
 #include "commands/Commands.h"
@@ -9,10 +10,12 @@ namespace commands {
 
 class DeviceSession {
   public:
-    // Looks for the Zeptu (context.devicePath, or the first present) and opens it, logging the
-    // found or not-found line (device::Connection::OpenDevice).
+    // Looks for the Zeptu (the one the command's hold is on, else context.devicePath, else the
+    // first present) and opens it, logging the found or not-found line
+    // (device::Connection::OpenDevice).
     explicit DeviceSession(const CommandContext& context)
-        : m_link(context.backend, context.log, context.devicePath), m_open(m_link.OpenDevice()) {}
+        : m_link(context.backend, context.log, context.devicePath, context.hold),
+          m_open(m_link.OpenDevice()) {}
     ~DeviceSession() { m_link.CloseDevice(); }
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;

@@ -24,9 +24,11 @@ bool Connection::OpenDevice() {
         m_log.Append(std::string(kHidLayerLine) + (hidError.empty() ? "unknown error" : hidError));
         return false;
     }
+    // A command's later sessions use the Zeptu its first one found, whichever is first now.
+    const std::string& wanted = m_hold.Path().empty() ? m_devicePath : m_hold.Path();
     const HidDeviceInfo* zeptu = nullptr;
     for (const HidDeviceInfo& info : *devices) {
-        if (MatchesZeptu(info.hardwareId) && (m_devicePath.empty() || info.path == m_devicePath)) {
+        if (MatchesZeptu(info.hardwareId) && (wanted.empty() || info.path == wanted)) {
             zeptu = &info;
             break;
         }
@@ -39,7 +41,7 @@ bool Connection::OpenDevice() {
 
     // Before anything is opened: a second program's open or request must not reach a device
     // that is in the middle of another program's transfer.
-    if (m_lock.TryAcquire(zeptu->path) == DeviceLock::Claim::InUse) {
+    if (m_hold.Claim(zeptu->path) == DeviceLock::Claim::InUse) {
         m_log.Append(kInUseLine);
         return false;
     }
@@ -65,7 +67,7 @@ void Connection::CloseDevice() {
     if (ReadHandle != kNoHandle) m_backend.Close(ReadHandle);
     WriteHandle = kNoHandle;
     ReadHandle = kNoHandle;
-    m_lock.Release();
+    if (&m_hold == &m_ownHold) m_ownHold.Release();
 }
 
 }  // namespace device

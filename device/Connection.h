@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "device/DeviceLock.h"
+#include "device/DeviceHold.h"
 #include "device/HidBackend.h"
 #include "ports/StatusLog.h"
 
@@ -17,20 +17,28 @@ inline constexpr std::string_view kNotFoundLine = "Zeptu not found.";
 class Connection {
   public:
     // `devicePath` empty: the first Zeptu present; otherwise only the Zeptu at that path.
-    Connection(HidBackend& backend, ports::StatusLog& log, std::string devicePath = {})
-        : m_backend(backend), m_log(log), m_devicePath(std::move(devicePath)) {}
+    // `hold`: the hold of the command this connection is a session of, which must outlive the
+    // connection; it keeps the device's lock between this session and the command's next one.
+    // Without one, the connection keeps a hold of its own, from OpenDevice to CloseDevice.
+    Connection(HidBackend& backend, ports::StatusLog& log, std::string devicePath = {},
+               DeviceHold* hold = nullptr)
+        : m_backend(backend),
+          m_log(log),
+          m_devicePath(std::move(devicePath)),
+          m_hold(hold != nullptr ? *hold : m_ownHold) {}
     ~Connection() { CloseDevice(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     // Finds the first present device whose first hardware id matches the Zeptu (at the chosen
-    // path, when one was given), takes its DeviceLock, then opens its path
-    // once for writing (WriteHandle) and once for reading (ReadHandle).
-    // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found. When another session (of this
-    // program or another) holds the device, also logs "The Zeptu is in use by another
+    // path, when one was given; only at the hold's path once the hold is on a Zeptu), claims
+    // it for the hold (DeviceHold::Claim: its lock, unless the hold has it already), then opens
+    // its path once for writing (WriteHandle) and once for reading (ReadHandle).
+    // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found. When another holder (of this
+    // program or another) has the device, also logs "The Zeptu is in use by another
     // program." and returns false having opened and sent nothing. If an open fails, also logs
     // "Zeptu could not be opened: <reason>" (plus kAccessHint, device/AccessHint.h, when access
-    // was refused), closes what was opened, gives the lock up and returns false.
+    // was refused), closes what was opened (giving its own hold up) and returns false.
     // A lock that cannot even be tried (the node cannot be opened) does not stop the opens:
     // they fail themselves, with the reason.
     // Logs "Zeptu not found." and returns false when no device matches; when the HID layer
@@ -38,8 +46,8 @@ class Connection {
     // Must not be called while the handles are open.
     bool OpenDevice();
 
-    // Closes each open handle and sets both to kNoHandle, then gives the lock up; harmless
-    // when nothing is open.
+    // Closes each open handle and sets both to kNoHandle, then gives its own hold up (a
+    // command's hold keeps the lock until the command ends); harmless when nothing is open.
     void CloseDevice();
 
     HidBackend& Backend() { return m_backend; }
@@ -51,7 +59,8 @@ class Connection {
     HidBackend& m_backend;
     ports::StatusLog& m_log;
     std::string m_devicePath;
-    DeviceLock m_lock;  // held from before the opens until both handles are closed
+    DeviceHold m_ownHold;  // used when no command's hold was given
+    DeviceHold& m_hold;    // claimed before the opens
 };
 
 }  // namespace device

@@ -1,5 +1,6 @@
-// The claim one program holds on one device for the length of a device session, so that no
-// second program (nor a second session in the same program) sends to it at the same time.
+// The per-device lock one program holds on one device while a command uses it (device/DeviceHold
+// keeps it from the command's first session to its last), so that no second program (nor a
+// second command in the same program) sends to it meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ class DeviceLock {
   public:
     enum class Claim {
         Held,   // the lock is ours until Release() or the end of this object
-        InUse,  // another session holds it, in this program or another; nothing was taken
+        InUse,  // another holder has it, in this program or another; nothing was taken
         None,   // the lock could not be tried (e.g. the node cannot be opened); nothing taken
     };
 

@@ -440,15 +440,19 @@ void LinkNodeNumber(BusCore& bus, EmulatedDevice& device, const std::string& hid
     const std::string charDir = bus.root + "/sys/dev/char";
     g_mkdir_with_parents(charDir.c_str(), 0755);
     const std::string charLink = charDir + "/" + number;
-    ::unlink(charLink.c_str());
-    ::symlink(("../../devices" + hidrawPath.substr(std::string("/devices").size())).c_str(),
-              charLink.c_str());
+    // Without these links hidapi's string queries on an open handle fail: say so at once.
+    const auto link = [&device](const std::string& target, const std::string& path) {
+        ::unlink(path.c_str());
+        if (::symlink(target.c_str(), path.c_str()) != 0) {
+            throw std::runtime_error("cannot link the device number of " + device.devnode + ": " +
+                                     std::strerror(errno));
+        }
+    };
+    link("../../devices" + hidrawPath.substr(std::string("/devices").size()), charLink);
+    device.charLink = charLink;
     const std::string nodeDir = bus.root + "/dev/.node";
     g_mkdir_with_parents(nodeDir.c_str(), 0755);
-    const std::string nodeLink = nodeDir + "/" + device.devnode.substr(5);
-    ::unlink(nodeLink.c_str());
-    ::symlink(number.c_str(), nodeLink.c_str());
-    device.charLink = charLink;
+    link(number, nodeDir + "/" + device.devnode.substr(5));
 }
 
 EmulatedBus::EmulatedBus() : m_impl(std::make_unique<Impl>()) {

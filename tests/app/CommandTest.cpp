@@ -24,9 +24,11 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/TForm1.h"
@@ -39,6 +41,7 @@
 #include "emulator/EmulatedBus.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/RecordingStatusLog.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
 
@@ -594,6 +597,51 @@ TEST_F(CommandTest, ACommandOnAZeptuInUseLogsTheRefusalSendsNothingAndEnds) {
     other.reset();
     RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     EXPECT_EQ(LogLines(*form).back(), "Eeprom write success");
+}
+
+// `zeptu set` in another process, and the window's Write to device while it runs, started when
+// the set has read the Zeptu and has its write and verify still to do. The set waits 3 s before
+// each lock it takes (tests/support/LockDelay.cpp): were it to hold the Zeptu only session by
+// session, the window would get in every time and the set would write its stale copy over it.
+// One of the two is told that the Zeptu is in use; the other's change is what the Zeptu holds.
+TEST_F(CommandTest, WriteToDeviceWhileZeptuSetRunsOneOfThemIsToldInUse) {
+    Plug();
+    config::ConfigImage stored = StoredConfiguration();
+    stored[kWuSendRateOffset] = 10;  // a configuration `zeptu set` takes as it is
+    StoreChecksum(stored);
+    model.SetEeprom(stored);
+    model.SetReplyDelay(std::chrono::milliseconds(20));
+    const std::string setErr = FilePath("set.err");
+    testsupport::ShellResult set{};
+    std::thread other([&] {
+        set = testsupport::RunShell(std::string("sh -c 'timeout 60 env LD_PRELOAD=\"$LD_PRELOAD:") +
+                                    ZEPTU_LOCK_DELAY + "\" ZEPTU_LOCK_DELAY_MS=3000 " + ZEPTU +
+                                    " -v set aprsIs.sendRate=31 2>" + setErr + "'");
+    });
+    const auto setLog = [&setErr] {
+        std::ifstream file(setErr, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    const bool hasRead =
+        QTest::qWaitFor([&] { return setLog().find(kReadSuccess) != std::string::npos; }, 60000);
+    if (hasRead) RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    other.join();
+    ASSERT_TRUE(hasRead) << setLog();
+
+    const std::string inUse = "The Zeptu is in use by another program.";
+    const Lines lines = LogLines(*form);
+    const bool windowRefused = lines == Lines{kFound, inUse};
+    const bool setRefused = set.status == 3;
+    EXPECT_NE(windowRefused, setRefused) << "window: " << lines.back() << "\nset: " << setLog();
+    if (setRefused) {
+        EXPECT_NE(setLog().find(inUse), std::string::npos) << setLog();
+        EXPECT_EQ(lines.back(), "Eeprom write success");
+    } else {
+        EXPECT_EQ(set.status, 0) << setLog();
+        const testsupport::ShellResult got =
+            testsupport::RunShell(std::string(ZEPTU) + " get aprsIs.sendRate");
+        EXPECT_EQ(got.out, "31\n") << got.err;
+    }
 }
 
 }  // namespace

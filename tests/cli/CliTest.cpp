@@ -788,9 +788,7 @@ TEST_F(CliTest, GetPrintsKeysAndPasswordsOnlyWhenAskedFor) {
 TEST_F(CliTest, SetChangesOnlyTheNamedKeysChecksThemAndVerifies) {
     WriteText("a.json", ConfigWith("wu-secret", "1"));
     const std::string clockKeys =
-        "get dateTime.year dateTime.month dateTime.day dateTime.hour dateTime.minute";
-    ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
-    const std::string clock = Zeptu(clockKeys).out;
+        "dateTime.year dateTime.month dateTime.day dateTime.hour dateTime.minute";
 
     struct Row {
         std::string assignments;
@@ -829,7 +827,11 @@ TEST_F(CliTest, SetChangesOnlyTheNamedKeysChecksThemAndVerifies) {
         const Result changes =
             ZeptuAlone("--show-secrets diff " + Path("a.json") + " " + Path("after.json"));
         EXPECT_EQ(changes.out, row.changes);
-        EXPECT_EQ(Zeptu(clockKeys).out, clock) << "the box's date and time are kept";
+        // The set keeps the date and time the write before it stored (the PC clock's then).
+        WriteText("before.bin", before);
+        const Result stored = ZeptuAlone("get --file " + Path("before.bin") + " " + clockKeys);
+        ASSERT_EQ(stored.status, 0) << stored.err;
+        EXPECT_EQ(Zeptu("get " + clockKeys).out, stored.out) << "the box's date and time are kept";
     }
     const Result refused = Zeptu("set aprsIs.sendRate=61");
     EXPECT_EQ(refused.err,
