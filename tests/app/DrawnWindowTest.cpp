@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QList>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -93,6 +94,10 @@ TEST_F(DrawnWindowTest, AfterAReadEveryFieldWithAValueShowsItsTextAndEveryEmptyO
 
     auto* pages = Control<QTabWidget>(*form, "PageControl1");
     ASSERT_NE(pages, nullptr);
+    // A read fills every field; one emptied by the user shows nothing.
+    const QList<QLineEdit*> aprsIs = pages->widget(3)->findChildren<QLineEdit*>();
+    ASSERT_FALSE(aprsIs.isEmpty());
+    aprsIs.back()->clear();
     // No caret in a field: the focus stays in the log.
     Control<QPlainTextEdit>(*form, "Memo1")->setFocus();
     int drawn = 0;
@@ -117,9 +122,8 @@ TEST_F(DrawnWindowTest, AfterAReadEveryFieldWithAValueShowsItsTextAndEveryEmptyO
             }
         }
     }
-    // The example configuration leaves the second and third APRS-IS servers empty.
-    EXPECT_GE(drawn, 30);
-    EXPECT_GE(empty, 2);
+    EXPECT_GE(drawn, 40);
+    EXPECT_EQ(empty, 1);
     if (const char* picture = std::getenv("SCREENSHOT"); picture != nullptr && *picture != 0) {
         pages->setCurrentIndex(0);
         Screen().save(QString::fromLocal8Bit(picture));
