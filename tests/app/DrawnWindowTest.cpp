@@ -11,8 +11,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QList>
 #include <QLineEdit>
+#include <QList>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -116,9 +116,12 @@ TEST_F(DrawnWindowTest, AfterAReadEveryFieldWithAValueShowsItsTextAndEveryEmptyO
                 EXPECT_EQ(pixels, 0) << ControlName(*edit) << " is empty but shows text";
             } else {
                 ++drawn;
-                EXPECT_GE(pixels, 3)
-                    << ControlName(*edit) << " holds \"" << edit->text().toStdString()
-                    << "\" but its text area shows none of it";
+                // A password's text is never repeated, not even in a failure.
+                const std::string value = edit->echoMode() == QLineEdit::Normal
+                                              ? "\"" + edit->text().toStdString() + "\""
+                                              : "a password";
+                EXPECT_GE(pixels, 3) << ControlName(*edit) << " holds " << value
+                                     << " but its text area shows none of it";
             }
         }
     }
