@@ -1,6 +1,6 @@
 // Choices drawn from a fuzzer's bytes, for targets that build structured input from them: each
 // choice takes one byte (two for more than 256 ways), and once the bytes are used up every choice
-// is the first, so any input gives one finite result.
+// is the first way (and OnceIn false), so any input gives one finite result.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +24,8 @@ class ByteChoices {
         return ((high << 8) | Byte()) % count;
     }
 
-    // True about once in `ways` choices.
-    bool OnceIn(std::size_t ways) { return Below(ways) == 0; }
+    // True about once in `ways` choices; false once the bytes are used up.
+    bool OnceIn(std::size_t ways) { return Below(ways) == ways - 1; }
 
   private:
     const std::uint8_t* m_data;
