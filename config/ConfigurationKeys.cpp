@@ -71,12 +71,9 @@ Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssig
         Json& value = root[group][key];
         const bool quoted = change.value.starts_with('"');
         if (value.is_string() && !quoted) {
+            // JSON text is UTF-8; the library would refuse to write anything else.
+            if (!IsUtf8(change.value)) return {std::nullopt, change.key + ": not UTF-8 text"};
             value = change.value;
-            try {
-                (void)value.dump();  // JSON text is UTF-8; the library refuses anything else
-            } catch (const Json::type_error&) {
-                return {std::nullopt, change.key + ": not UTF-8 text"};
-            }
             continue;
         }
         try {

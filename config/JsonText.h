@@ -13,8 +13,9 @@ namespace config {
 // U+0080 to U+009F, the bidirectional marks, embeddings and isolates, the line and paragraph
 // separators) written as "\u00XX" or "\uXXXX". Such characters stand only inside strings, where
 // the escape is the same character: a reader gets back the same value. nlohmann escapes the C0
-// controls itself.
-std::string EscapeActingCharacters(const std::string& dumped);
+// controls itself. A text with nothing to escape is returned as it came; else `dumped`, which
+// may hold a password, is overwritten before it is let go.
+std::string EscapeActingCharacters(std::string dumped);
 
 // `value` as JSON text (nlohmann's dump with `indent`, -1 for one line), escaped as
 // EscapeActingCharacters does. Every JSON the programs print or save is written by this.

@@ -102,6 +102,15 @@ bool ActsRatherThanShows(std::uint32_t c) {
            || (c >= 0x2066 && c <= 0x2069);  // bidirectional isolates
 }
 
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::optional<Decoded> decoded = DecodeOne(text);
+        if (!decoded) return false;
+        text.remove_prefix(decoded->length);
+    }
+    return true;
+}
+
 std::string PrintableText(std::string_view text, LineFeeds lineFeeds) {
     std::string shown;
     shown.reserve(text.size());

@@ -21,6 +21,9 @@ enum class LineFeeds { Escape, Keep };
 // bidirectional embeddings, overrides and isolates.
 bool ActsRatherThanShows(std::uint32_t codePoint);
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF).
+bool IsUtf8(std::string_view text);
+
 // `text` with every character that would act on a terminal rather than be shown spelt out:
 // C0 controls and DEL as "\xNN" (e.g. ESC as "\x1B"; a line feed only when `lineFeeds` is
 // Escape), C1 controls, the bidirectional formatting characters and the line and paragraph
