@@ -11,6 +11,7 @@
 #include "config/ConfigView.h"
 #include "config/ConfigurationKeys.h"
 #include "config/FileAccess.h"
+#include "config/JsonText.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 
@@ -88,7 +89,7 @@ void PrintDifferences(const Session& session,
                             {"from", hide ? withheld : Json::parse(difference.from)},
                             {"to", hide ? withheld : Json::parse(difference.to)}});
         }
-        WriteStdout(list.dump(2) + "\n");
+        WriteStdout(config::JsonText(list, 2) + "\n");
         return;
     }
     std::string text;
@@ -160,7 +161,7 @@ int GetCommand(const Session& session, const std::vector<std::string>& keys,
         values[key] = Json::parse(value);
         text += Shown(values[key]) + "\n";
     }
-    WriteStdout(session.json ? values.dump(2) + "\n"
+    WriteStdout(session.json ? config::JsonText(values, 2) + "\n"
                              : config::PrintableText(text, config::LineFeeds::Keep));
     commands::WipeText(text);
     return kExitSuccess;

@@ -23,6 +23,7 @@
 #include "config/ConfigFile.h"
 #include "config/FileAccess.h"
 #include "config/ImageFile.h"
+#include "config/JsonText.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "device/AccessHint.h"
@@ -107,7 +108,7 @@ int ListCommand(const Session& session) {
         }
         WriteStdout(config::PrintableText(line) + "\n");
     }
-    if (session.json) WriteStdout(list.dump(2) + "\n");
+    if (session.json) WriteStdout(config::JsonText(list, 2) + "\n");
     if (listed.zeptus.empty()) {
         Error(session, std::string(device::kNotFoundLine));
         return kExitNoDevice;

@@ -13,6 +13,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/ProcessText.h"
 #include "cli/Subcommands.h"
+#include "cli/UsageError.h"
 #include "commands/CoreDumps.h"
 #include "commands/Interruption.h"
 #include "config/Clock.h"
@@ -237,11 +238,25 @@ int main(int argc, char** argv) {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app.parse(reversed);
     } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() != 0 && ToldUnknownCommand(app, arguments)) {
-            return cli::kExitUsage;
+        // --help and --version, printed by the parser.
+        if (error.get_exit_code() == 0) {
+            return app.exit(error) == 0 ? cli::kExitSuccess : cli::kExitUsage;
         }
-        const int status = app.exit(error);
-        return status == 0 ? cli::kExitSuccess : cli::kExitUsage;
+        if (ToldUnknownCommand(app, arguments)) return cli::kExitUsage;
+        const std::vector<CLI::App*> commands = app.get_subcommands();
+        const std::string help =
+            "zeptu " + (commands.empty() ? std::string() : commands.front()->get_name() + " ") +
+            "--help";
+        std::string text = error.what();
+        // The parser lists the words it did not expect last to first; in the order typed:
+        if (const std::vector<std::string> extras = app.remaining(true);
+            dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty()) {
+            text = extras.size() > 1 ? "The following arguments were not expected:"
+                                     : "The following argument was not expected:";
+            for (const std::string& extra : extras) text += " " + extra;
+        }
+        std::cerr << cli::UsageErrorText(text, arguments, help);
+        return cli::kExitUsage;
     }
     if (quiet && verbose) {
         std::cerr << "zeptu: --quiet and --verbose exclude each other\n";

@@ -12,6 +12,7 @@
 #include "config/ConfigJsonParser.h"
 #include "config/ConfigView.h"
 #include "config/IntegerConversion.h"
+#include "config/JsonText.h"
 #include "config/NearestName.h"
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
@@ -148,7 +149,19 @@ class Reader {
         m_result.fields = DefaultFormFields(clock.Now());
     }
 
+    // Every exception of the JSON library is refused in the parser's wording, naming the key
+    // being read: none is expected once the document is built, as each value's type is checked
+    // before it is taken, but a refusal is never the library's own text, which may quote the file.
     Loaded<LoadedConfiguration> Read(std::string_view text) {
+        try {
+            return ReadDocument(text);
+        } catch (const Json::exception& error) {
+            return Fail(JsonLibraryRefusal(m_at, error));
+        }
+    }
+
+  private:
+    Loaded<LoadedConfiguration> ReadDocument(std::string_view text) {
         Json root;
         if (std::string error = ParseConfigurationJson(text, root); !error.empty()) {
             return Fail(std::move(error));
@@ -157,6 +170,7 @@ class Reader {
         if (!ReadHeader(root)) return Done();
         for (const auto& [group, members] : root.items()) {
             if (group == "format" || group == "version") continue;
+            m_at = KeyText(group);
             if (std::find(kGroups.begin(), kGroups.end(), group) == kGroups.end()) {
                 return Fail(KeyText(group) + ": unknown key" +
                             DidYouMean(group, {kGroups.begin(), kGroups.end()}));
@@ -164,6 +178,7 @@ class Reader {
             if (!members.is_object()) return Fail(KeyText(group) + ": must be an object");
             if (group == "dateTime") m_result.holdsDateTime = true;
             for (const auto& [name, value] : members.items()) {
+                m_at = group + "." + KeyText(name);
                 const Key* key = FindKey(group, name);
                 if (key == nullptr) {
                     return Fail(group + "." + KeyText(name) + ": unknown key" +
@@ -172,11 +187,11 @@ class Reader {
                 if (!ReadKey(*key, value)) return Done();
             }
         }
+        m_at = "configuration file";
         if (RowsComplete()) PassesTheWindowsChecks();
         return Done();
     }
 
-  private:
     static const Key* FindKey(std::string_view group, std::string_view name) {
         for (const Key& key : kFileKeys) {
             if (key.group == group && key.name == name) return &key;
@@ -330,6 +345,7 @@ class Reader {
     const Clock& m_clock;
     LoadedConfiguration m_result;
     std::string m_error;
+    std::string m_at = "configuration file";  // the key being read, as a refusal names it
 };
 
 Json NumberOf(const std::string& text) {
@@ -404,7 +420,7 @@ std::string WriteConfigurationJson(const FormFields& fields, const JsonOptions& 
                 break;
         }
     }
-    return root.dump(2) + "\n";
+    return JsonText(root, 2) + "\n";
 }
 
 std::optional<std::string> ImageToConfigurationJson(const ConfigImage& image,

@@ -100,23 +100,14 @@ class TrackingParser {
     }
     bool parse_error(std::size_t position, const std::string& lastRead,
                      const nlohmann::detail::exception& error) {
-        std::string what = error.what();
-        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> the part
-        // after the position.
-        if (const auto colon = what.find(": "); colon != std::string::npos) {
-            what.erase(0, colon + 2);
+        // The position counts the bytes read, the offending one included; a number too large
+        // is refused once it has been read whole, and is shown where it starts.
+        std::size_t offset = position > 0 ? position - 1 : 0;
+        if (dynamic_cast<const Json::out_of_range*>(&error) != nullptr) {
+            offset = position >= lastRead.size() ? position - lastRead.size() : 0;
         }
-        // The token read last is the file's own text: inside a password's string it is the
-        // password. The message says where, never what.
-        const std::string quoted = "; last read: '" + lastRead + "'";
-        if (const auto at = what.find(quoted); at != std::string::npos) {
-            what.erase(at, quoted.size());
-        } else if (const auto rest = what.find("; last read: "); rest != std::string::npos) {
-            what.erase(rest);
-        }
-        // The position counts the bytes read, the offending one included.
-        m_error = Where() + ": not valid JSON at " +
-                  LineAndColumn(m_text, position > 0 ? position - 1 : 0) + " (" + what + ")";
+        m_error =
+            JsonLibraryRefusal(Where(), error, " at " + LineAndColumn(m_text, offset), lastRead);
         return false;
     }
 
@@ -167,7 +158,44 @@ class TrackingParser {
     std::string m_error;
 };
 
+// The longest reason of a parse error a message keeps, in characters.
+constexpr std::size_t kMaxReasonCharacters = 160;
+
+// The library's reason of a parse error: "[json.exception.parse_error.101] parse error at line
+// 1, column 2: syntax error while parsing value - invalid literal; last read: '...'" -> "syntax
+// error while parsing value - invalid literal". The token read last is the file's own text:
+// inside a password's string it is the password. The message says where, never what.
+std::string ParseErrorReason(const Json::exception& error, std::string_view lastRead) {
+    std::string what = error.what();
+    if (const auto colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+    const std::string quoted = "; last read: '" + std::string(lastRead) + "'";
+    if (const auto at = lastRead.empty() ? std::string::npos : what.find(quoted);
+        at != std::string::npos) {
+        what.erase(at, quoted.size());
+    } else if (const auto rest = what.find("; last read: "); rest != std::string::npos) {
+        what.erase(rest);
+    }
+    return Excerpt(what, kMaxReasonCharacters);
+}
+
 }  // namespace
+
+std::string JsonLibraryRefusal(std::string_view where, const Json::exception& error,
+                               std::string_view place, std::string_view lastRead) {
+    std::string refusal = std::string(where) + ": ";
+    if (dynamic_cast<const Json::parse_error*>(&error) != nullptr) {
+        return refusal + "not valid JSON" + std::string(place) + " (" +
+               ParseErrorReason(error, lastRead) + ")";
+    }
+    if (dynamic_cast<const Json::out_of_range*>(&error) != nullptr) {
+        refusal += "a number out of range";
+    } else if (dynamic_cast<const Json::type_error*>(&error) != nullptr) {
+        refusal += "a value of the wrong type";
+    } else {
+        refusal += "a value this program cannot read";
+    }
+    return refusal + std::string(place);
+}
 
 std::string ParseConfigurationJson(std::string_view text, Json& root) {
     // nlohmann's reader takes a NUL byte between values for the end of the text and ignores

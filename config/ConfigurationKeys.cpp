@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/JsonText.h"
 #include "config/NearestName.h"
 #include "config/PrintableText.h"
 
@@ -70,19 +71,23 @@ Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssig
         Json& value = root[group][key];
         const bool quoted = change.value.starts_with('"');
         if (value.is_string() && !quoted) {
+            // JSON text is UTF-8; the library would refuse to write anything else.
+            if (!IsUtf8(change.value)) return {std::nullopt, change.key + ": not UTF-8 text"};
             value = change.value;
             continue;
         }
-        Json parsed = Json::parse(change.value, nullptr, false);
-        if (parsed.is_discarded()) {
+        try {
+            value = Json::parse(change.value);
+        } catch (const Json::out_of_range&) {
+            return {std::nullopt, change.key + ": a number out of range"};
+        } catch (const Json::exception&) {
             // A password is never quoted back.
             return {std::nullopt, change.key + ": not a value: " +
                                       (IsPasswordKey(change.key) ? std::string("(withheld)")
                                                                  : Excerpt(change.value))};
         }
-        value = std::move(parsed);
     }
-    return {root.dump(2) + "\n", ""};
+    return {JsonText(root, 2) + "\n", ""};
 }
 
 }  // namespace config

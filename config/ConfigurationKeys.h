@@ -46,8 +46,10 @@ struct KeyAssignment {
 // set. A value is read in the file's syntax (10, null, true, "text"), except where the key
 // holds text, which takes the value as typed unless it is a quoted JSON string: so
 // device.ip=10.0.0.7, aprsIs.comment=Roof and aprsIs.server2Port=null all work. Refused with
-// UnknownKey's message for a key the file does not have, and "<key>: not a value: <value>"
-// for anything else that is not JSON. The result is checked by whoever reads it.
+// UnknownKey's message for a key the file does not have, "<key>: not UTF-8 text" for a text
+// that is not, "<key>: a number out of range" for a number JSON cannot hold, and "<key>: not a
+// value: <value>" for anything else that is not JSON (a password's value shown as
+// "(withheld)"). The result is checked by whoever reads it.
 Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssignment>& changes);
 
 }  // namespace config

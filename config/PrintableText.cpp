@@ -48,14 +48,6 @@ std::optional<Decoded> DecodeOne(std::string_view text) {
     return Decoded{codePoint, length};
 }
 
-// Characters that a terminal or a text layout acts on rather than shows.
-bool ActsRatherThanShows(std::uint32_t c) {
-    return (c >= 0x80 && c <= 0x9F)          // C1 controls (0x9B starts a sequence)
-           || c == 0x200E || c == 0x200F     // left-to-right and right-to-left marks
-           || (c >= 0x2028 && c <= 0x202E)   // separators, bidirectional embeddings
-           || (c >= 0x2066 && c <= 0x2069);  // bidirectional isolates
-}
-
 std::string ByteEscape(std::uint8_t byte) {
     char escape[8];
     std::snprintf(escape, sizeof escape, "\\x%02X", byte);
@@ -102,6 +94,22 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
 constexpr std::string_view kCutMark = "...";
 
 }  // namespace
+
+bool ActsRatherThanShows(std::uint32_t c) {
+    return (c >= 0x80 && c <= 0x9F)          // C1 controls (0x9B starts a sequence)
+           || c == 0x200E || c == 0x200F     // left-to-right and right-to-left marks
+           || (c >= 0x2028 && c <= 0x202E)   // separators, bidirectional embeddings
+           || (c >= 0x2066 && c <= 0x2069);  // bidirectional isolates
+}
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::optional<Decoded> decoded = DecodeOne(text);
+        if (!decoded) return false;
+        text.remove_prefix(decoded->length);
+    }
+    return true;
+}
 
 std::string PrintableText(std::string_view text, LineFeeds lineFeeds) {
     std::string shown;

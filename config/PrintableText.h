@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,15 @@ namespace config {
 // Whether a line feed stays a line feed (a message of several lines) or is escaped (a value or a
 // key, which is shown on one line).
 enum class LineFeeds { Escape, Keep };
+
+// Whether a terminal or a text layout acts on the character `codePoint` rather than shows it,
+// though it is no C0 control: the C1 controls (U+0080 to U+009F; U+009B starts a sequence), the
+// left-to-right and right-to-left marks, the line and paragraph separators, and the
+// bidirectional embeddings, overrides and isolates.
+bool ActsRatherThanShows(std::uint32_t codePoint);
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF).
+bool IsUtf8(std::string_view text);
 
 // `text` with every character that would act on a terminal rather than be shown spelt out:
 // C0 controls and DEL as "\xNN" (e.g. ESC as "\x1B"; a line feed only when `lineFeeds` is

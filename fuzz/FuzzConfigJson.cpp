@@ -1,38 +1,19 @@
 // Fuzz target config-json: the configuration file reader on any bytes. A file it takes holds only
-// values the window takes, and writing those fields and reading them again gives them back.
+// values the window takes, and writing those fields and reading them again gives them back; a
+// file it refuses gets a short, escaped message. Its dictionary (dict/config-json.dict) holds the
+// format's words, so that mutations reach past the tokenizer.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "config/ConfigBuilder.h"
-#include "config/ConfigFile.h"
-#include "config/PrintableText.h"
+#include "fuzz/ConfigReadProperties.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
 
-using zeptufuzz::Require;
-
 int FuzzConfigJson(const std::uint8_t* data, std::size_t size) {
-    const zeptufuzz::FixedClock clock;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto loaded = config::ReadConfigurationJson(text, clock);
-    if (!loaded) {
-        Require(!loaded.error.empty(), "a refusal without a message");
-        // A message may quote the file only short and escaped.
-        Require(loaded.error.size() <= 400 && config::PrintableText(loaded.error) == loaded.error,
-                "a refusal message is long or holds raw control characters: " + loaded.error);
-        return 0;
-    }
-    const config::FormFields& fields = loaded.value->fields;
-    config::ConfigImage image{};
-    zeptufuzz::RecordingDialogs dialogs;
-    Require(zeptufuzz::BuildShowingBoxes(fields, image, clock, dialogs),
-            "a file was taken whose fields the window refuses");
-
-    const auto again = config::ReadConfigurationJson(config::WriteConfigurationJson(fields), clock);
-    Require(again.value.has_value(), "a written file is refused: " + again.error);
-    Require(again.value->fields == fields, "written fields do not read back as they were");
+    zeptufuzz::RequireConfigurationReadHolds(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 // Fuzz target image-file: the image file check on any bytes. Only 2048 bytes with a matching
-// checksum are taken, and what a taken image shows can always be written as a configuration file.
+// checksum are taken, and what a taken image shows can always be written as a configuration file,
+// with nothing a terminal acts on (the texts are Latin-1, whose bytes 0x80-0x9F are C1
+// controls), which reads back as the same configuration when the window's rules allow it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +9,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/ImageFile.h"
+#include "config/PrintableText.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
@@ -32,10 +35,17 @@ int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
     const zeptufuzz::FixedClock clock;
     const auto json = config::ImageToConfigurationJson(*image.value);
     Require(json.has_value(), "a taken image gives no configuration file");
+    Require(config::PrintableText(*json, config::LineFeeds::Keep) == *json,
+            "a configuration file holds characters a terminal acts on");
     // What the device held may break the window's rules (a send rate of 255): the reader may
     // refuse it, but with a message.
     const auto loaded = config::ReadConfigurationJson(*json, clock);
     Require(loaded || !loaded.error.empty(), "a refusal without a message");
+    if (loaded) {
+        Require(config::WriteConfigurationJson(loaded.value->fields, {.includeDateTime = false}) ==
+                    *json,
+                "a configuration file from an image does not read back as itself");
+    }
     return 0;
 }
 

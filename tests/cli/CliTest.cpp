@@ -116,6 +116,60 @@ TEST_F(CliTest, AMisspeltCommandOrKeyNamesTheNearestOne) {
     }
 }
 
+// The option parser's messages speak like the program's own: every line starts with "zeptu: ",
+// a word typed with an "=" is shown only up to it, whatever the parser does with the word, and
+// the last line says where the usage is.
+TEST_F(CliTest, TheOptionParsersMessagesRepeatNoValueTypedAfterAnEquals) {
+    const std::string kHint = "zeptu: run 'zeptu read --help' for the usage\n";
+    const std::pair<std::string, std::string> rows[] = {
+        // A word not expected: a positional too many, an unknown option with a value.
+        {"list aprsIs.password=Secret123",
+         "zeptu: the following argument was not expected: aprsIs.password=...\n"
+         "zeptu: run 'zeptu list --help' for the usage\n"},
+        {"read --output-file=Secret123",
+         "zeptu: the following argument was not expected: --output-file=...\n" + kHint},
+        {"read --bogus=Secret -x=Secret",
+         "zeptu: the following arguments were not expected: --bogus=... -x=...\n" + kHint},
+        {"--bogus=Secret read",
+         "zeptu: the following argument was not expected: --bogus=...\n" + kHint},
+        {"read -- a=Secret", "zeptu: the following argument was not expected: a=...\n" + kHint},
+        {"read --=Secret", "zeptu: the following argument was not expected: --=...\n" + kHint},
+        // The parser splits flags and quotes what it made of the rest.
+        {"-qx=Secret read", "zeptu: the following argument was not expected: -x=...\n" + kHint},
+        {"write a.json b=Secret",
+         "zeptu: the following argument was not expected: b=...\n"
+         "zeptu: run 'zeptu write --help' for the usage\n"},
+        // A value given to a flag, which the parser quotes apart from its name.
+        {"read --raw=Secret", "zeptu: could not convert: --raw = ...\n" + kHint},
+        {"--json=Secret read", "zeptu: could not convert: --json = ...\n" + kHint},
+        // An option's value refused, missing, or a required argument missing.
+        {"read --format=Secret", "zeptu: --format: must be json or image\n" + kHint},
+        {"read -o", "zeptu: --output: 1 required FILE missing\n" + kHint},
+        {"write", "zeptu: FILE is required\nzeptu: run 'zeptu write --help' for the usage\n"},
+        {"get --file=x.json",
+         "zeptu: KEY is required\nzeptu: run 'zeptu get --help' for the usage\n"},
+        {"", "zeptu: a subcommand is required\nzeptu: run 'zeptu --help' for the usage\n"},
+        // A word the parser quotes whole is escaped and bounded.
+        {"list \"$(printf 'a\\033]0;x\\007')\"",
+         "zeptu: the following argument was not expected: a\\x1B]0;x\\x07\n"
+         "zeptu: run 'zeptu list --help' for the usage\n"},
+        {"list " + std::string(5000, 'w'),
+         "zeptu: the following argument was not expected: " + std::string(37, 'w') +
+             "...\nzeptu: run 'zeptu list --help' for the usage\n"},
+    };
+    for (const auto& [arguments, message] : rows) {
+        SCOPED_TRACE(arguments);
+        const Result run = ZeptuAlone(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.err.find("Secret"), std::string::npos);
+        for (std::size_t line = 0; line < run.err.size(); line = run.err.find('\n', line) + 1) {
+            EXPECT_EQ(run.err.compare(line, 7, "zeptu: "), 0) << run.err.substr(line);
+        }
+    }
+}
+
 // The window's log lines only with -v; by default one line of the command's own, which never
 // says success when the status says failure; nothing but errors with -q.
 TEST_F(CliTest, EachRunEndsWithOneLineOfItsOwnAndTheLogOnlyWithVerbose) {
@@ -389,16 +443,23 @@ std::string ImageWithComment(const std::string& comment) {
     return image;
 }
 
-// No password, no control character (C0, DEL, or C1 in UTF-8) but line ends, at most `maxBytes`.
+// No password, no control character (C0, DEL, or C1 in UTF-8) but line ends, no bidirectional
+// formatting character, at most `maxBytes`.
 void ExpectHarmless(const std::string& what, const std::string& text, std::size_t maxBytes) {
     EXPECT_EQ(text.find("MySecret"), std::string::npos) << what << ": " << text;
     EXPECT_EQ(text.find("ecretPw"), std::string::npos) << what << ": " << text;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto at = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+        };
+        const auto byte = at(0);
         const bool c0 = (byte < 0x20 && byte != '\n') || byte == 0x7F;
-        const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
-        if (c0 || c1) {
+        const bool c1 = byte == 0xC2 && at(1) >= 0x80 && at(1) <= 0x9F;
+        // U+200E, U+200F, U+202A..U+202E, U+2066..U+2069
+        const bool bidi = byte == 0xE2 && ((at(1) == 0x80 && (at(2) == 0x8E || at(2) == 0x8F ||
+                                                              (at(2) >= 0xAA && at(2) <= 0xAE))) ||
+                                           (at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9));
+        if (c0 || c1 || bidi) {
             ADD_FAILURE() << what << ": a raw control character at byte " << i << ": " << text;
             break;
         }
@@ -463,6 +524,63 @@ TEST_F(CliTest, ShowPrintsControlCharactersFromAFileEscaped) {
     EXPECT_NE(Zeptu("show " + Path("comment.bin"))
                   .out.find("comment: \\x1B]2;owned\\x07 \\u{9B}2J \u00ff\n"),
               std::string::npos);
+}
+
+// `image` with `text` and zero bytes in its `width` bytes from `offset`, its checksum sealed.
+std::string WithText(std::string image, std::size_t offset, std::size_t width,
+                     const std::string& text) {
+    image.replace(offset, width, text + std::string(width - text.size(), '\0'));
+    unsigned sum = 0;
+    for (std::size_t i = 2; i <= 214; ++i) sum += static_cast<unsigned char>(image[i]);
+    image[0] = static_cast<char>(sum & 0xFF);
+    image[1] = static_cast<char>((sum >> 8) & 0xFF);
+    return image;
+}
+
+// A station id read from the Zeptu is Latin-1, whose bytes 0x80-0x9F are the C1 controls: every
+// JSON the commands print or save writes them as \u00XX, and reading such a file back gives the
+// same configuration.
+TEST_F(CliTest, EveryJsonEscapesC1ControlsAndReadsBackAsTheSameConfiguration) {
+    WriteText("config.json", kConfig);
+    ASSERT_EQ(ZeptuAlone("pack " + Path("config.json") + " -o " + Path("packed.bin")).status, 0);
+    const std::string stationId =
+        "K\x80\x85\x9b\x9f"
+        "2J";
+    const std::string image = WithText(ReadAll(Path("packed.bin")), 24, 25, stationId);
+    WriteText("eeprom.bin", image);
+    WriteText("image.bin", image);
+    const std::string escaped = R"("K\u0080\u0085\u009b\u009f2J")";
+
+    const Result read = Zeptu("read -o " + Path("read.json"));
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::string saved = ReadAll(Path("read.json"));
+    EXPECT_NE(saved.find(R"("stationId": )" + escaped), std::string::npos) << saved;
+    ExpectHarmless("read -o", saved, 4000);
+
+    const std::pair<std::string, bool> commands[] = {
+        {"read", true},
+        {"--json show " + Path("image.bin"), false},
+        {"--json show " + Path("read.json"), false},
+        {"--json get weatherUnderground.stationId", true},
+        {"--json get --file " + Path("read.json") + " weatherUnderground.stationId", false},
+        {"--json diff " + Path("config.json"), true},
+        {"--json diff " + Path("config.json") + " " + Path("read.json"), false},
+    };
+    for (const auto& [command, withZeptu] : commands) {
+        SCOPED_TRACE(command);
+        const Result run = withZeptu ? Zeptu(command) : ZeptuAlone(command);
+        EXPECT_NE(run.out.find(escaped), std::string::npos) << run.out;
+        ExpectHarmless("stdout", run.out, 4000);
+    }
+    ExpectHarmless("list", Zeptu("--json list").out, 4000);
+
+    // The saved file is the same configuration: written back, the Zeptu holds the same bytes
+    // (the stamp and the date and time apart, which a write sets anew).
+    ASSERT_EQ(Zeptu("write " + Path("read.json")).status, 0);
+    EXPECT_EQ(ReadAll(eeprom).substr(24), image.substr(24));
+    const Result shown = ZeptuAlone("show " + Path("read.json"));
+    EXPECT_NE(shown.out.find("stationId: K\\u{80}\\u{85}\\u{9B}\\u{9F}2J\n"), std::string::npos)
+        << shown.out;
 }
 
 TEST_F(CliTest, AnUpgradeNeedsYesWhenUnattendedAndDrawsNoBarWhenPiped) {
@@ -836,6 +954,20 @@ TEST_F(CliTest, SetChangesOnlyTheNamedKeysChecksThemAndVerifies) {
     const Result refused = Zeptu("set aprsIs.sendRate=61");
     EXPECT_EQ(refused.err,
               "zeptu: aprsIs.sendRate: (APRS-IS) Weather send rate - range error (1 - 60).\n");
+    // Values that are no configuration's: said without the value, and nothing is sent.
+    const std::pair<std::string, std::string> refusals[] = {
+        {"aprsIs.sendRate=9e999", "zeptu: aprsIs.sendRate: a number out of range\n"},
+        {"aprsIs.sendRate=-1" + std::string(400, '0'),
+         "zeptu: aprsIs.sendRate: a number out of range\n"},
+        {"aprsIs.comment=\"$(printf 'Roof\\377')\"", "zeptu: aprsIs.comment: not UTF-8 text\n"},
+    };
+    for (const auto& [assignment, message] : refusals) {
+        const std::string before = ReadAll(eeprom);
+        const Result set = Zeptu("set " + assignment);
+        EXPECT_EQ(set.status, 2) << assignment;
+        EXPECT_EQ(set.err, message) << assignment;
+        EXPECT_EQ(ReadAll(eeprom), before) << assignment;
+    }
 }
 
 TEST_F(CliTest, ADryRunSendsNothingAndABackupHoldsTheConfigurationAsRead) {

@@ -103,6 +103,10 @@ TEST_F(ConfigurationFilesTest, AFileThatFailsACheckChangesNothingAndSaysWhyOnce)
         {"short.bin", std::string(10, 'x')},
         {"range.json", R"({"format": "zeptu-configuration", "version": 1,
                            "device": {"ip": "300.1.1.1"}})"},
+        // The box is the reader's refusal, which never quotes the number.
+        {"huge-number.json", R"({"format": "zeptu-configuration", "version": 1,
+                                 "aprsIs": {"sendRate": )" +
+                                 std::string(500000, '9') + "}}"},
     };
     for (const auto& [name, content] : badFiles) {
         dialogs.record.boxes.clear();
@@ -112,6 +116,7 @@ TEST_F(ConfigurationFilesTest, AFileThatFailsACheckChangesNothingAndSaysWhyOnce)
         EXPECT_EQ(dialogs.record.boxes[0].caption, "Open configuration");
         EXPECT_EQ(dialogs.record.boxes[0].text.rfind(path + ": ", 0), 0u)
             << dialogs.record.boxes[0].text;
+        EXPECT_LE(dialogs.record.boxes[0].text.size(), path.size() + 200) << name;
     }
     EXPECT_TRUE(journal.lines.empty());
 }

@@ -1,6 +1,7 @@
 // The configuration file: round trips through it, and every kind of file it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "config/ConfigBuilder.h"
 #include "config/ConfigFile.h"
+#include "config/ConfigJsonParser.h"
 #include "config/ConfigView.h"
 #include "config/ImageFile.h"
 #include "config/PrintableText.h"
@@ -342,6 +344,24 @@ const Hostile kHostileFiles[] = {
      "configuration file: a NUL byte at line 3, column 31; a configuration file is text"},
     {"NulCountsCharactersNotBytes", "{\"\u00fc\u00fc\": 1,\n  \"v" + std::string("\0", 1),
      "configuration file: a NUL byte at line 2, column 5; a configuration file is text"},
+    // Numbers a double cannot hold: refused where they start, never quoted, however long.
+    {"NumberOf400Digits", WithHeader(R"("aprsIs": {"sendRate": 1)" + std::string(399, '0') + "}"),
+     "aprsIs.sendRate: a number out of range at line 1, column 72"},
+    {"NumberBeyondADouble", WithHeader(R"("weatherUnderground": {"sendRate": 9e333})"),
+     "weatherUnderground.sendRate: a number out of range at line 1, column 84"},
+    {"NegativeNumberBeyondADouble",
+     WithHeader(R"("dateTime": {"usePcClock": false, "year": -1e400})"),
+     "dateTime.year: a number out of range at line 1, column 91"},
+    {"HalfAMillionDigitsAfterAPassword",
+     "{\"format\": \"zeptu-configuration\", \"version\": 1,\n \"aprsIs\": {\"password\": "
+     "\"Qx7Zq9Wv3j\",\n  \"sendRate\": 7" +
+         std::string(500000, '7') + "}}",
+     "aprsIs.sendRate: a number out of range at line 3, column 15"},
+    {"VersionOf400Digits",
+     R"({"format": "zeptu-configuration", "version": 1)" + std::string(399, '0') + "}",
+     "version: a number out of range at line 1, column 46"},
+    {"NumberInAList", WithHeader(R"("aprsIs": {"comment": [1, 1e999]})"),
+     "aprsIs.comment[1]: a number out of range at line 1, column 75"},
     // Keys and values quoted in a message: escaped and bounded.
     {"TitleSequenceInAnUnknownKey", WithHeader(R"("device": {"\u001b]0;pwned\u0007": 1})"),
      "device.\\x1B]0;pwned\\x07: unknown key"},
@@ -394,6 +414,48 @@ TEST_P(HostileFile, GetsAShortEscapedMessageWithoutThePassword) {
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kHostileFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever the JSON library throws, a refusal names the key and what is wrong in the reader's
+// words, and keeps nothing of the library's text that may quote the file.
+TEST_F(ConfigFileTest, EveryKindOfJsonLibraryErrorIsWordedAlike) {
+    using Json = nlohmann::json;
+    struct Row {
+        const char* kind;
+        void (*fault)();
+        std::string refusal;
+    };
+    const Row rows[] = {
+        {"parse_error",
+         [] { [[maybe_unused]] const Json parsed = Json::parse(std::string(R"(["Qx7Zq9Wv3j)")); },
+         "aprsIs.comment: not valid JSON at line 1, column 5 (syntax error while parsing value - "
+         "invalid string: missing closing quote)"},
+        {"out_of_range", [] { (void)Json::object().at("Qx7Zq9Wv3j"); },
+         "aprsIs.comment: a number out of range at line 1, column 5"},
+        {"type_error", [] { (void)Json("Qx7Zq9Wv3j\xff").dump(); },
+         "aprsIs.comment: a value of the wrong type at line 1, column 5"},
+        {"invalid_iterator", [] { Json::array().erase(Json::object().begin()); },
+         "aprsIs.comment: a value this program cannot read at line 1, column 5"},
+        {"other_error",
+         [] {
+             [[maybe_unused]] const Json patched = Json::object().patch(
+                 Json::parse(R"([{"op": "test", "path": "/Qx7Zq9Wv3j", "value": 1}])"));
+         },
+         "aprsIs.comment: a value this program cannot read at line 1, column 5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        try {
+            row.fault();
+            ADD_FAILURE() << "no exception";
+        } catch (const Json::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(row.kind), std::string::npos) << error.what();
+            const std::string refusal =
+                JsonLibraryRefusal("aprsIs.comment", error, " at line 1, column 5");
+            EXPECT_EQ(refusal, row.refusal);
+            EXPECT_EQ(refusal.find("Qx7Zq9Wv3j"), std::string::npos);
+        }
+    }
+}
+
 // What a read shows is written by nlohmann, which throws on text that is no UTF-8: every byte an
 // image's texts can hold comes out as a well-formed file, its control characters escaped.
 TEST_F(ConfigFileTest, AnyBytesInAnImagesTextsGiveAFileThatReadsBack) {
@@ -413,6 +475,36 @@ TEST_F(ConfigFileTest, AnyBytesInAnImagesTextsGiveAFileThatReadsBack) {
         EXPECT_NE(json->find("\\u001b"), std::string::npos) << *json;
         EXPECT_EQ(json->find('\x1b'), std::string::npos);
         EXPECT_TRUE(nlohmann::json::accept(*json));
+    }
+}
+
+// A station id read from the Zeptu is Latin-1, whose bytes 0x80-0x9F are the C1 controls: the file
+// writes them as \u00XX escapes, and reading it gives the same fields and the same image bytes.
+TEST_F(ConfigFileTest, AnImagesC1ControlsAreEscapedAndReadBackAsThemselves) {
+    for (const unsigned first : {0x80u, 0x88u}) {
+        SCOPED_TRACE(first);
+        ConfigImage image = Pack(Defaults());
+        for (std::size_t i = 0; i < 24; ++i) image[24 + i] = static_cast<std::uint8_t>(first + i);
+        SealChecksum(image);
+        FormFields shown = DefaultFormFields(0);
+        ASSERT_TRUE(ShowConfigImage(image, shown));
+
+        const std::optional<std::string> json = ImageToConfigurationJson(image);
+        ASSERT_TRUE(json.has_value());
+        for (std::size_t i = 0; i + 1 < json->size(); ++i) {
+            const auto next = static_cast<unsigned char>((*json)[i + 1]);
+            EXPECT_FALSE((*json)[i] == '\xC2' && next >= 0x80 && next <= 0x9F)
+                << "a raw C1 control at byte " << i;
+        }
+        EXPECT_NE(json->find(first == 0x80 ? "\"\\u0080\\u0081" : "\\u009e\\u009f\""),
+                  std::string::npos)
+            << *json;
+
+        const auto loaded = ReadConfigurationJson(*json, clock);
+        ASSERT_TRUE(loaded) << loaded.error;
+        EXPECT_EQ(loaded.value->fields.Edit(18), shown.Edit(18));
+        EXPECT_TRUE(
+            std::equal(image.begin() + 24, image.begin() + 49, loaded.value->image.begin() + 24));
     }
 }
 

@@ -43,6 +43,18 @@ TEST_P(Printable, ShowsWhatATerminalWouldActOnAsEscapes) {
 INSTANTIATE_TEST_SUITE_P(Texts, Printable, ::testing::ValuesIn(kPrintableRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Well-formed UTF-8 is every row whose bytes all stand in characters, controls included.
+TEST(PrintableTextTest, IsUtf8TellsWellFormedTextFromStrayBytes) {
+    for (const PrintableRow& row : kPrintableRows) {
+        const std::string name = row.name;
+        const bool stray = name == "Latin1ByteIsNoUtf8" || name == "LoneContinuationByte" ||
+                           name == "OverlongSlash" || name == "EncodedSurrogate" ||
+                           name == "BeyondU10FFFF" || name == "TruncatedAtTheEnd";
+        EXPECT_EQ(IsUtf8(row.text), !stray) << name;
+    }
+    EXPECT_TRUE(IsUtf8(""));
+}
+
 TEST(PrintableTextTest, AMessageOfSeveralLinesKeepsItsLineFeedsOnlyWhenAsked) {
     EXPECT_EQ(PrintableText("one\ntwo\x1b", LineFeeds::Keep), "one\ntwo\\x1B");
     EXPECT_EQ(PrintableText("one\ntwo", LineFeeds::Escape), "one\\x0Atwo");

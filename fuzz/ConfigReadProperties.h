@@ -1,0 +1,47 @@
+// What reading a configuration file must hold whatever the text, for the fuzz targets that feed
+// the reader: the byte-level one and the one that builds documents of the format.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/ConfigFile.h"
+#include "config/PrintableText.h"
+#include "fuzz/FuzzTarget.h"
+
+namespace zeptufuzz {
+
+// The longest refusal a configuration file may get, in bytes.
+inline constexpr std::size_t kMaxRefusalBytes = 400;
+
+// Reads `text` as a configuration file. A refusal has a message, short and escaped (it may quote
+// the file only so). A file it takes holds only values the window takes, is written back as
+// printable text (nothing a terminal acts on), and writing those fields and reading them again
+// gives them back. Returns whether the file was taken.
+inline bool RequireConfigurationReadHolds(std::string_view text) {
+    const FixedClock clock;
+    const auto loaded = config::ReadConfigurationJson(text, clock);
+    if (!loaded) {
+        Require(!loaded.error.empty(), "a refusal without a message");
+        Require(loaded.error.size() <= kMaxRefusalBytes &&
+                    config::PrintableText(loaded.error) == loaded.error,
+                "a refusal message is long or holds raw control characters: " +
+                    config::Excerpt(loaded.error, kMaxRefusalBytes));
+        return false;
+    }
+    const config::FormFields& fields = loaded.value->fields;
+    config::ConfigImage image{};
+    RecordingDialogs dialogs;
+    Require(BuildShowingBoxes(fields, image, clock, dialogs),
+            "a file was taken whose fields the window refuses");
+
+    const std::string written = config::WriteConfigurationJson(fields);
+    Require(config::PrintableText(written, config::LineFeeds::Keep) == written,
+            "a written file holds characters a terminal acts on");
+    const auto again = config::ReadConfigurationJson(written, clock);
+    Require(again.value.has_value(), "a written file is refused: " + again.error);
+    Require(again.value->fields == fields, "written fields do not read back as they were");
+    return true;
+}
+
+}  // namespace zeptufuzz
