@@ -123,7 +123,7 @@ class TForm1 final : public QMainWindow {
     void PlaceOnScreen();
     // Shows the page of the field's control and gives it the focus, its text selected; does
     // nothing for none.
-    void ShowRefusedField(std::optional<config::FieldId> field);
+    void ShowRefusedField(std::optional<config::FieldId> refused);
     void PlaceProgressBar();
 
     const config::Clock& m_clock;

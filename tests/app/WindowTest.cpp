@@ -66,6 +66,9 @@ std::int64_t UtcSeconds(year_month_day date, hours hour, minutes minute) {
 
 const std::int64_t kSomeTime = UtcSeconds(2024y / May / 17, 13h, 45min);
 
+// The date and time fields of the Date/time setup page: year, month, day, hour, minute.
+const char* const kDateControls[] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17"};
+
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override { form = MakeForm(); }
@@ -76,7 +79,7 @@ class WindowTest : public ::testing::Test {
         return window;
     }
 
-    QString Text(int edit) const { return EditControl(*form, edit)->text(); }
+    QString Text(const char* edit) const { return Control<QLineEdit>(*form, edit)->text(); }
 
     apptest::FixedClock clock{kSomeTime};
     device::HidapiBackend backend;
@@ -177,6 +180,58 @@ TEST_F(WindowTest, EveryEditHasItsPagePlaceSizeDefaultLimitAndEcho) {
         EXPECT_EQ(edit->isEnabled(), row.text != nullptr);
     }
     EXPECT_EQ(seen.size(), 45u);
+}
+
+// Each control shows its own field: a read of an image whose shown values all differ puts each
+// value in the control the form has for that field, and takes it back from there.
+TEST_F(WindowTest, EachValueOfAReadIsShownInTheControlOfItsField) {
+    struct Shown {
+        const char* control;
+        std::size_t offset;
+        std::size_t width;  // 0: a text
+    };
+    const Shown shown[] = {
+        {"Edit1", 6, 1},    {"Edit2", 7, 1},    {"Edit3", 8, 1},    {"Edit4", 9, 1},
+        {"Edit5", 10, 1},   {"Edit6", 11, 1},   {"Edit7", 12, 1},   {"Edit8", 13, 1},
+        {"Edit9", 14, 1},   {"Edit10", 15, 1},  {"Edit11", 16, 1},  {"Edit12", 17, 1},
+        {"Edit18", 24, 0},  {"Edit19", 49, 0},  {"Edit20", 74, 1},  {"Edit21", 75, 1},
+        {"Edit22", 76, 1},  {"Edit23", 77, 1},  {"Edit44", 78, 1},  {"Edit24", 80, 0},
+        {"Edit25", 97, 0},  {"Edit26", 114, 1}, {"Edit27", 115, 1}, {"Edit28", 116, 1},
+        {"Edit29", 117, 1}, {"Edit30", 118, 2}, {"Edit31", 120, 1}, {"Edit32", 121, 1},
+        {"Edit33", 122, 1}, {"Edit34", 123, 1}, {"Edit35", 124, 2}, {"Edit36", 126, 1},
+        {"Edit37", 127, 1}, {"Edit38", 128, 1}, {"Edit39", 129, 1}, {"Edit40", 130, 2},
+        {"Edit41", 132, 0}, {"Edit42", 141, 0}, {"Edit43", 151, 0}, {"Edit45", 216, 1},
+    };
+    config::ConfigImage image{};
+    std::vector<std::string> expected;
+    for (const Shown& field : shown) {
+        const auto value = static_cast<std::uint32_t>(10 + expected.size());
+        if (field.width == 0) {
+            const std::string text = "text" + std::to_string(value);
+            std::copy(text.begin(), text.end(),
+                      image.begin() + static_cast<std::ptrdiff_t>(field.offset));
+            expected.push_back(text);
+        } else {
+            config::StoreLittleEndian(image, field.offset, field.width, value);
+            expected.push_back(std::to_string(value));
+        }
+    }
+    image[4] = 4;  // ComboBox1
+    image[5] = 1;  // ComboBox2
+    config::SealChecksum(image);
+    config::FormFields fields = form->TakeFormFields();
+    ASSERT_TRUE(config::ShowConfigImage(image, fields));
+    fields.usePcClock = false;
+
+    form->ApplyFormFields(fields);
+
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        EXPECT_EQ(Text(shown[i].control).toStdString(), expected[i]) << shown[i].control;
+    }
+    EXPECT_EQ(Control<QComboBox>(*form, "ComboBox1")->currentIndex(), 4);
+    EXPECT_EQ(Control<QComboBox>(*form, "ComboBox2")->currentIndex(), 1);
+    EXPECT_FALSE(Control<QCheckBox>(*form, "CheckBox1")->isChecked());
+    EXPECT_EQ(form->TakeFormFields(), fields);
 }
 
 TEST_F(WindowTest, WindowHasItsCaptionOuterSizeAndPosition) {
@@ -587,9 +642,8 @@ class DateTimeTest : public WindowTest, public ::testing::WithParamInterface<Dat
 };
 
 TEST_P(DateTimeTest, FieldsShowTheUtcDateAndTimeWithoutLeadingZeros) {
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Text(13 + i).toStdString(), GetParam().shown.at(static_cast<std::size_t>(i)))
-            << "Edit" << 13 + i;
+    for (std::size_t i = 0; i < std::size(kDateControls); ++i) {
+        EXPECT_EQ(Text(kDateControls[i]).toStdString(), GetParam().shown.at(i)) << kDateControls[i];
     }
 }
 
@@ -618,22 +672,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, CheckBox1EnablesAndDisablesTheDateFieldsKeepingTheirTexts) {
     auto* box = Control<QCheckBox>(*form, "CheckBox1");
     std::vector<QString> before;
-    for (int n = 13; n <= 17; ++n) before.push_back(Text(n));
+    for (const char* date : kDateControls) before.push_back(Text(date));
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(box->isChecked());
-    for (int n = 13; n <= 17; ++n) {
-        EXPECT_TRUE(EditControl(*form, n)->isEnabled()) << n;
-        EXPECT_EQ(Text(n), before.at(static_cast<std::size_t>(n - 13)));
+    for (std::size_t i = 0; i < std::size(kDateControls); ++i) {
+        EXPECT_TRUE(Control<QLineEdit>(*form, kDateControls[i])->isEnabled()) << kDateControls[i];
+        EXPECT_EQ(Text(kDateControls[i]), before.at(i));
     }
-    QLineEdit* year = EditControl(*form, 13);
+    QLineEdit* year = Control<QLineEdit>(*form, kDateControls[0]);
     year->clear();
     QTest::keyClicks(year, "2030");
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
-    for (int n = 13; n <= 17; ++n) EXPECT_FALSE(EditControl(*form, n)->isEnabled()) << n;
-    EXPECT_EQ(Text(13).toStdString(), "2030");
+    for (const char* date : kDateControls) {
+        EXPECT_FALSE(Control<QLineEdit>(*form, date)->isEnabled()) << date;
+    }
+    EXPECT_EQ(Text(kDateControls[0]).toStdString(), "2030");
     EXPECT_TRUE(form->TakeFormFields().usePcClock);
 }
 

@@ -172,9 +172,17 @@ const std::string k64 = "0123456789012345678901234567890123456789012345678901234
 INSTANTIATE_TEST_SUITE_P(
     Values, BuildAccepts,
     ::testing::Values(
-        Accepted{"OctetsAt255", {{DeviceIp1, "255"}, {DeviceIp2, "255"}, {DeviceIp3, "255"}, {DeviceIp4, "255"}}, 6,
+        Accepted{"OctetsAt255",
+                 {{DeviceIp1, "255"}, {DeviceIp2, "255"}, {DeviceIp3, "255"}, {DeviceIp4, "255"}},
+                 6,
                  {255, 255, 255, 255}},
-        Accepted{"OctetsAt0", {{DeviceGateway1, "0"}, {DeviceGateway2, "0"}, {DeviceGateway3, "0"}, {DeviceGateway4, "0"}}, 14, {0, 0, 0, 0}},
+        Accepted{"OctetsAt0",
+                 {{DeviceGateway1, "0"},
+                  {DeviceGateway2, "0"},
+                  {DeviceGateway3, "0"},
+                  {DeviceGateway4, "0"}},
+                 14,
+                 {0, 0, 0, 0}},
         Accepted{"LeadingSpace", {{DeviceIp1, " 7"}}, 6, {7}},
         Accepted{"DollarHex", {{DeviceIp1, "$1F"}}, 6, {31}},
         Accepted{"XHex", {{DeviceIp2, "x1F"}}, 7, {31}},
@@ -186,10 +194,16 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"Port300", With(kRow1, {{AprsServer1Port, "300"}}), 118, {44, 1}},
         Accepted{"Port0", With(kRow1, {{AprsServer1Port, "0"}}), 118, {0, 0}},
         Accepted{"Rows1And3WithoutRow2",
-                 With(kRow1, {{AprsServer3Ip1, "9"}, {AprsServer3Ip2, "8"}, {AprsServer3Ip3, "7"}, {AprsServer3Ip4, "6"}, {AprsServer3Port, "1"}}), 114,
+                 With(kRow1,
+                      {{AprsServer3Ip1, "9"},
+                       {AprsServer3Ip2, "8"},
+                       {AprsServer3Ip3, "7"},
+                       {AprsServer3Ip4, "6"},
+                       {AprsServer3Port, "1"}}),
+                 114,
                  {1, 2, 3, 4, 0xF4, 0x38, 0, 0, 0, 0, 0, 0, 9, 8, 7, 6, 1, 0}},
-        Accepted{"SouthernLatitude", {{AprsLatitude, "0000.00S"}}, 132, {'0', '0', '0', '0', '.', '0', '0',
-                                                                'S', 0}},
+        Accepted{"SouthernLatitude", {{AprsLatitude, "0000.00S"}}, 132,
+                 {'0', '0', '0', '0', '.', '0', '0', 'S', 0}},
         Accepted{"UncheckedLatitudeDigits", {{AprsLatitude, "9999.99S"}}, 132,
                  {'9', '9', '9', '9', '.', '9', '9', 'S', 0}},
         Accepted{"WesternLongitude", {{AprsLongitude, "00000.00W"}}, 141,
@@ -211,9 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Texts are held in ISO-8859-1: one byte per character.
         Accepted{"Latin1StationId", {{WuStationId, "Z\xC3\xBCrich"}}, 24,
                  {'Z', 0xFC, 'r', 'i', 'c', 'h', 0}},
-        Accepted{"Latin1Username24Chars", {{AprsUsername, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3"
-                                                "\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                                                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}},
+        Accepted{"Latin1Username24Chars",
+                 {{AprsUsername,
+                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}},
                  80, [] {
                      Bytes bytes(16, 0xE9);  // 16 characters fit although 32 UTF-8 bytes
                      bytes.push_back(0);
