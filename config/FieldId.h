@@ -93,5 +93,6 @@ inline constexpr std::array<FieldId, kTextFieldCount> kTextFields = [] {
 // Every item list's FieldId, in order.
 inline constexpr std::array<FieldId, kItemFieldCount> kItemFields = {FieldId::StationType,
                                                                      FieldId::WeatherService};
+static_assert(IsItemField(kItemFields[0]) && IsItemField(kItemFields[1]));
 
 }  // namespace config
