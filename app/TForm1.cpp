@@ -19,9 +19,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "app/CommandRunner.h"
+#include "app/FieldControls.h"
 #include "app/QtDialogs.h"
 #include "app/QtFileChooser.h"
 #include "app/QtProgressIndicator.h"
@@ -31,6 +34,7 @@
 #include "app/WindowPlacement.h"
 #include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
+#include "config/ConfigFields.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
 #include "device/ReportExchange.h"
@@ -78,9 +82,18 @@ std::string SavePath(const ports::SaveChoice& choice) {
     return choice.path + (choice.kind == ports::ConfigurationKind::Image ? ".bin" : ".json");
 }
 
-template <std::size_t N>
-void AddItems(QComboBox& combo, const std::array<std::string_view, N>& items) {
+void AddItems(QComboBox& combo, std::span<const std::string_view> items) {
     for (std::string_view item : items) combo.addItem(Text(item));
+}
+
+// The control of the form named `name`, which must be a T.
+template <typename T>
+T* FindControl(const QWidget& form, std::string_view name) {
+    T* control = form.findChild<T*>(Text(name));
+    if (control == nullptr) {
+        throw std::logic_error("the form has no control " + std::string(name) + " of its kind");
+    }
+    return control;
 }
 
 }  // namespace
@@ -112,7 +125,7 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
         [this](bool blocked) { SetInputBlocked(blocked); });
     // The refused field first: a command has finished once the field is in front of the user.
     connect(m_runner.get(), &CommandRunner::DeviceCommandEnded, this,
-            [this] { ShowRefusedField(m_refusedControl.exchange(0)); });
+            [this] { ShowRefusedField(m_refusedField.exchange(std::nullopt)); });
     connect(m_runner.get(), &CommandRunner::DeviceCommandEnded, this, &TForm1::CommandFinished);
 
     // Without a frame the outer size is the widget's size; FitOuterSize() corrects it once the
@@ -136,21 +149,30 @@ bool TForm1::CommandRunning() const {
 }
 
 void TForm1::SetUpControls() {
-    for (int number = 1; number <= config::FormFields::kEditCount; ++number) {
-        QLineEdit* edit = findChild<QLineEdit*>(QString("Edit%1").arg(number));
-        m_edits.at(static_cast<std::size_t>(number - 1)) = edit;
-        // The form gives the typing limit; setMaxLength would also cut texts a read shows.
-        const QVariant limit = edit->property("typingLimit");
-        if (limit.isValid()) new TypingLimit(limit.toInt(), *edit);
+    for (const FieldControl& field : kFieldControls) {
+        if (config::IsTextField(field.id)) {
+            QLineEdit* edit = FindControl<QLineEdit>(*this, field.objectName);
+            m_controls.at(config::IndexOf(field.id)) = edit;
+            // The form gives the typing limit; setMaxLength would also cut texts a read shows.
+            const QVariant limit = edit->property("typingLimit");
+            if (limit.isValid()) new TypingLimit(limit.toInt(), *edit);
+        } else if (config::IsItemField(field.id)) {
+            m_controls.at(config::IndexOf(field.id)) =
+                FindControl<QComboBox>(*this, field.objectName);
+        } else {
+            m_controls.at(config::IndexOf(field.id)) =
+                FindControl<QCheckBox>(*this, field.objectName);
+        }
     }
 
-    AddItems(*m_ui->ComboBox1, config::kStationTypeItems);
-    AddItems(*m_ui->ComboBox2, config::kWeatherServiceItems);
-    for (QComboBox* combo : {m_ui->ComboBox1, m_ui->ComboBox2}) {
+    for (const config::ConfigField& field : config::kConfigFields) {
+        if (field.kind != config::FieldKind::ItemIndex) continue;
+        QComboBox* combo = ItemControl(*field.id);
+        AddItems(*combo, field.items);
         connect(combo, &QComboBox::activated, combo,
                 [combo] { SelectItem(*combo, combo->currentIndex()); });
     }
-    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(ClockSwitchControl(), &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 
     m_ui->Label14->setText(m_ui->Label14->text().arg(Text(config::kContactAddress)));
     PlaceLabels();
@@ -197,37 +219,56 @@ void TForm1::ConnectMenu() {
     }
 }
 
+QLineEdit* TForm1::TextControl(config::FieldId id) const {
+    if (!config::IsTextField(id)) throw std::out_of_range("not a text field");
+    return static_cast<QLineEdit*>(Control(id));
+}
+
+QComboBox* TForm1::ItemControl(config::FieldId id) const {
+    if (!config::IsItemField(id)) throw std::out_of_range("not an item list");
+    return static_cast<QComboBox*>(Control(id));
+}
+
+QCheckBox* TForm1::ClockSwitchControl() const {
+    return static_cast<QCheckBox*>(Control(config::FieldId::UsePcClock));
+}
+
 config::FormFields TForm1::TakeFormFields() const {
     config::FormFields fields;
-    for (int number = 1; number <= config::FormFields::kEditCount; ++number) {
-        fields.Edit(number) = Edit(number)->text().toStdString();
+    for (const config::FieldId id : config::kTextFields) {
+        fields.Text(id) = TextControl(id)->text().toStdString();
     }
-    fields.comboBox1 = ShownItem(*m_ui->ComboBox1);
-    fields.comboBox2 = ShownItem(*m_ui->ComboBox2);
-    fields.checkBox1 = m_ui->CheckBox1->isChecked();
+    for (const config::FieldId id : config::kItemFields) {
+        fields.Item(id) = ShownItem(*ItemControl(id));
+    }
+    fields.usePcClock = ClockSwitchControl()->isChecked();
     return fields;
 }
 
 void TForm1::ApplyFormFields(const config::FormFields& fields) {
-    for (QComboBox* combo : {m_ui->ComboBox1, m_ui->ComboBox2}) {
-        const int index = combo == m_ui->ComboBox1 ? fields.comboBox1 : fields.comboBox2;
+    for (const config::FieldId id : config::kItemFields) {
+        QComboBox* combo = ItemControl(id);
+        const int index = fields.Item(id);
         SelectItem(*combo, index >= 0 && index < combo->count() ? index : -1);
     }
-    for (int number = 1; number <= config::FormFields::kEditCount; ++number) {
-        TypingLimit::ShowWhole(*Edit(number), QString::fromStdString(fields.Edit(number)));
+    for (const config::FieldId id : config::kTextFields) {
+        TypingLimit::ShowWhole(*TextControl(id), QString::fromStdString(fields.Text(id)));
     }
-    m_ui->CheckBox1->setChecked(fields.checkBox1);
+    ClockSwitchControl()->setChecked(fields.usePcClock);
 }
 
 void TForm1::FillCurrentDateTime() {
     const config::UtcTime now = config::BreakDownUtc(m_clock.Now());
-    const int values[] = {now.year, now.month, now.day, now.hour, now.minute};
-    for (int i = 0; i < 5; ++i) TypingLimit::ShowWhole(*Edit(13 + i), QString::number(values[i]));
+    for (const config::ConfigField& field : config::kConfigFields) {
+        if (field.clockPart == config::ClockPart::None) continue;
+        TypingLimit::ShowWhole(*TextControl(*field.id),
+                               QString::number(config::ClockValue(now, field.clockPart)));
+    }
 }
 
 void TForm1::CheckBox1Click() {
-    const bool manual = !m_ui->CheckBox1->isChecked();
-    for (int number = 13; number <= 17; ++number) Edit(number)->setEnabled(manual);
+    const bool manual = !ClockSwitchControl()->isChecked();
+    for (const config::FieldId id : config::kClockFields) TextControl(id)->setEnabled(manual);
 }
 
 void TForm1::Openconfiguration1Click() {
@@ -249,7 +290,7 @@ void TForm1::Saveconfigurationas1Click() {
             commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_log);
         if (!saved.refusal) return;
         app::ShowRefusal(*saved.refusal, *m_dialogs);
-        ShowRefusedField(saved.refusal->control);
+        ShowRefusedField(saved.refusal->formField);
     });
 }
 
@@ -264,7 +305,7 @@ void TForm1::Writetodevice1Click() {
         if (!written.refusal) return;
         app::ShowRefusal(*written.refusal, boxes);
         // The field can take the focus only once the window takes input again.
-        m_refusedControl = written.refusal->control;
+        m_refusedField = written.refusal->formField;
     });
 }
 
@@ -304,9 +345,9 @@ void TForm1::AboutQt1Click() {
     QApplication::aboutQt();
 }
 
-void TForm1::ShowRefusedField(int control) {
-    if (control < 1 || control > config::FormFields::kEditCount) return;
-    QLineEdit* field = Edit(control);
+void TForm1::ShowRefusedField(std::optional<config::FieldId> refused) {
+    if (!refused.has_value() || !config::IsTextField(*refused)) return;
+    QLineEdit* field = TextControl(*refused);
     QTabWidget* pages = m_ui->PageControl1;
     for (QWidget* widget = field; widget != nullptr; widget = widget->parentWidget()) {
         const int page = pages->indexOf(widget);

@@ -8,13 +8,17 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "config/Clock.h"
+#include "config/FieldId.h"
 #include "config/FormFields.h"
 #include "device/HidBackend.h"
 #include "ports/Dialogs.h"
 #include "ports/FileChooser.h"
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace Ui {
@@ -51,15 +55,16 @@ class TForm1 final : public QMainWindow {
     // Waits for a running command to end first.
     ~TForm1() override;
 
-    // The value snapshot of Edit1..Edit45, ComboBox1/2 and CheckBox1. A combo box whose text
-    // names none of its items gives -1.
+    // The value snapshot of every field's control (app/FieldControls.h). A combo box whose
+    // text names none of its items gives -1.
     config::FormFields TakeFormFields() const;
     // Shows `fields` in the controls: every edit's whole text (typing limits do not cut it),
-    // each combo's item (-1 or an index naming no item clears the selection) and CheckBox1.
+    // each combo's item (-1 or an index naming no item clears the selection) and the check box.
     void ApplyFormFields(const config::FormFields& fields);
 
-    // Writes the clock's current UTC year, month, day, hour and minute into Edit13..Edit17,
-    // plain decimal without leading zeros, whatever their enabled state.
+    // Writes the clock's current UTC year, month, day, hour and minute into the date and time
+    // fields (config::kClockFields), plain decimal without leading zeros, whatever their enabled
+    // state.
     void FillCurrentDateTime();
 
     // True from the start of a device command until it has ended and the window takes input
@@ -92,7 +97,8 @@ class TForm1 final : public QMainWindow {
     void About1Click();
     // "About Qt": Qt's own box about the Qt version in use.
     void AboutQt1Click();
-    // Disables Edit13..Edit17 while CheckBox1 is checked, enables them otherwise; texts stay.
+    // Disables the date and time fields while CheckBox1 (FieldId::UsePcClock) is checked,
+    // enables them otherwise; texts stay.
     void CheckBox1Click();
 
   protected:
@@ -101,7 +107,11 @@ class TForm1 final : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QLineEdit* Edit(int number) const { return m_edits.at(static_cast<std::size_t>(number - 1)); }
+    // The control showing `id`: an edit for a text, a combo box for an item list.
+    QWidget* Control(config::FieldId id) const { return m_controls.at(config::IndexOf(id)); }
+    QLineEdit* TextControl(config::FieldId id) const;
+    QComboBox* ItemControl(config::FieldId id) const;
+    QCheckBox* ClockSwitchControl() const;
 
     void SetUpControls();
     void PlaceLabels();
@@ -111,14 +121,15 @@ class TForm1 final : public QMainWindow {
     void FitOuterSize();
     // Moves the frame to (kLeft, kTop), or just enough to lie within its screen's available area.
     void PlaceOnScreen();
-    // Shows the page of Edit`control` and gives that field the focus, its text selected; does
-    // nothing for 0.
-    void ShowRefusedField(int control);
+    // Shows the page of the field's control and gives it the focus, its text selected; does
+    // nothing for none.
+    void ShowRefusedField(std::optional<config::FieldId> refused);
     void PlaceProgressBar();
 
     const config::Clock& m_clock;
     std::unique_ptr<Ui::TForm1> m_ui;
-    std::array<QLineEdit*, config::FormFields::kEditCount> m_edits{};
+    // Each field's control, by config::IndexOf: found by its name in app/FieldControls.h.
+    std::array<QWidget*, config::kFieldIdCount> m_controls{};
 
     std::unique_ptr<QtDialogs> m_ownDialogs;
     ports::Dialogs* m_dialogs = nullptr;
@@ -126,8 +137,8 @@ class TForm1 final : public QMainWindow {
     ports::FileChooser* m_files = nullptr;
     std::unique_ptr<QtStatusLog> m_log;
     std::unique_ptr<QtProgressIndicator> m_progress;
-    // The Edit control a write's refusal named: set on the worker, taken when the command ends.
-    std::atomic<int> m_refusedControl = 0;
+    // The field a write's refusal named: set on the worker, taken when the command ends.
+    std::atomic<std::optional<config::FieldId>> m_refusedField{};
     // Declared after everything its commands use, so it is gone before any of it.
     std::unique_ptr<CommandRunner> m_runner;
 

@@ -17,14 +17,16 @@ namespace {
 config::FormFields FilledFields() {
     config::FormFields fields;
     // clang-format off
-    const char* const texts[config::FormFields::kEditCount] = {
+    const char* const texts[config::kTextFieldCount] = {  // in the order of config::kTextFields
         "192", "168", "2", "2", "255", "255", "255", "0", "192", "168", "2", "1",
-        "2012", "3", "1", "0", "30", "KXXWEATHER1", "secret", "38", "102", "136", "125",
+        "2012", "3", "1", "0", "30", "KXXWEATHER1", "secret", "38", "102", "136", "125", "5",
         "N0CALL-13", "12345", "57", "128", "9", "1", "14580", "10", "0", "0", "1", "14580",
-        "10", "0", "0", "2", "$3904", "5221.60N", "01653.63E", "ZEPTU v1.03 weather", "5", "10",
+        "10", "0", "0", "2", "$3904", "5221.60N", "01653.63E", "ZEPTU v1.03 weather", "10",
     };
     // clang-format on
-    for (int i = 0; i < config::FormFields::kEditCount; ++i) fields.Edit(i + 1) = texts[i];
+    for (std::size_t i = 0; i < config::kTextFieldCount; ++i) {
+        fields.Text(config::kTextFields[i]) = texts[i];
+    }
     return fields;
 }
 

@@ -61,7 +61,7 @@ Outcome StoppableOutcome(const CommandContext& context, std::uint32_t pagesDone,
 ReadResult::~ReadResult() {
     WipeImage(image);
     if (fields) {
-        for (const int secret : config::kSecretEdits) WipeText(fields->Edit(secret));
+        for (const config::FieldId secret : config::kSecretFields) WipeText(fields->Text(secret));
     }
 }
 
@@ -132,7 +132,7 @@ UpgradeResult UpgradeFirmware(const CommandContext& context,
         case firmware::UpgradeOutcome::Kind::Refused:
             return {Outcome::Refused, 0, 0,
                     Refusal{Refusal::Display::Information, std::move(sent.refusal->text),
-                            std::move(sent.refusal->caption), 0}};
+                            std::move(sent.refusal->caption), std::nullopt}};
         case firmware::UpgradeOutcome::Kind::Sent:
             break;
     }

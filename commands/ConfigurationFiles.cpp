@@ -3,6 +3,7 @@
 
 #include "commands/ImageWipe.h"
 #include "commands/PackFields.h"
+#include "config/ConfigFields.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigView.h"
 #include "config/FileAccess.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kOpenCaption = "Open configuration";
 constexpr std::string_view kSaveCaption = "Save configuration";
 
 Refusal Refused(const std::string& text, std::string_view caption) {
-    return {Refusal::Display::Information, text, std::string(caption), 0};
+    return {Refusal::Display::Information, text, std::string(caption), std::nullopt};
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ OpenedConfiguration OpenConfigurationFile(const std::string& path,
         const config::FormFields& read = loaded.value->fields;
         fields = read;
         if (!loaded.value->holdsDateTime) {
-            fields.checkBox1 = current.checkBox1;
-            for (int number = 13; number <= 17; ++number)
-                fields.Edit(number) = current.Edit(number);
+            fields.usePcClock = current.usePcClock;
+            for (const config::FieldId id : config::kClockFields)
+                fields.Text(id) = current.Text(id);
         }
     }
     log.Append("Configuration loaded from " + path);

@@ -27,10 +27,10 @@ struct SavedConfiguration {
 
 // Opens the configuration file at `path` (an image when it ends in ".bin", else JSON) over
 // `current`, and returns the fields to show; logs "Configuration loaded from <path>".
-// A JSON file sets every field it holds (a missing key: its start-up default), CheckBox1 and the
-// date and time only when it has its "dateTime" group; an image sets what a read from the device
-// sets. A file that fails any check changes nothing: the refusal (an information box, caption
-// "Open configuration") says why, nothing is logged, and no fields are returned.
+// A JSON file sets every field it holds (a missing key: its start-up default), the clock switch
+// and the date and time only when it has its "dateTime" group; an image sets what a read from
+// the device sets. A file that fails any check changes nothing: the refusal (an information box,
+// caption "Open configuration") says why, nothing is logged, and no fields are returned.
 OpenedConfiguration OpenConfigurationFile(const std::string& path,
                                           const config::FormFields& current,
                                           const config::Clock& clock, ports::StatusLog& log);

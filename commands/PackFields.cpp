@@ -16,9 +16,9 @@ Refusal RefusalOf(const config::BuildRefusal& refusal) {
         return {Refusal::Display::StandardError,
                 StandardErrorText(refusal.message),
                 {},
-                refusal.control};
+                refusal.formField};
     }
-    return {Refusal::Display::Information, refusal.message, kInformationCaption, refusal.control};
+    return {Refusal::Display::Information, refusal.message, kInformationCaption, refusal.formField};
 }
 
 std::optional<Refusal> PackFields(const config::FormFields& fields, config::ConfigImage& image,

@@ -13,7 +13,7 @@ namespace commands {
 
 // How the window tells a refusal of BuildConfigImage: a bad field's message in an information
 // box (caption "Information"); a text that is no integer in the standard error display (the
-// conversion's message with the full-stop rule). Either names the refused field's Edit control.
+// conversion's message with the full-stop rule). Either names the refused form field.
 Refusal RefusalOf(const config::BuildRefusal& refusal);
 
 // BuildConfigImage into `image`. Nothing when `image` holds the packed configuration, else the

@@ -2,7 +2,10 @@
 // command shows nothing; its front end does.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "config/FieldId.h"
 
 namespace commands {
 
@@ -14,9 +17,9 @@ struct Refusal {
     Display display = Display::Information;
     std::string text;
     std::string caption;  // Information only
-    // The Edit control (1..45) whose text was refused, so the window can show it; 0 when the
+    // The form field whose text was refused, so the window can show it; nothing when the
     // refusal is about no field (a file, a device).
-    int control = 0;
+    std::optional<config::FieldId> formField;
 
     bool operator==(const Refusal&) const = default;
 };

@@ -16,24 +16,6 @@ namespace config {
 
 namespace {
 
-int ClockValue(const UtcTime& time, ClockPart part) {
-    switch (part) {
-        case ClockPart::Year:
-            return time.year;
-        case ClockPart::Month:
-            return time.month;
-        case ClockPart::Day:
-            return time.day;
-        case ClockPart::Hour:
-            return time.hour;
-        case ClockPart::Minute:
-            return time.minute;
-        case ClockPart::None:
-            break;
-    }
-    return 0;
-}
-
 // The field's text as image bytes, or nothing when the image cannot hold it: a character outside
 // ISO-8859-1, ill-formed UTF-8, or a zero character, which would end the text early when read.
 std::optional<std::string> FieldBytes(const std::string& text) {
@@ -76,26 +58,26 @@ class Builder {
         switch (field.kind) {
             case FieldKind::ItemIndex:
                 StoreLittleEndian(m_image, field.offset, 1,
-                                  static_cast<std::uint32_t>(ComboIndex(field.control)));
+                                  static_cast<std::uint32_t>(m_fields.Item(*field.id)));
                 return true;
             case FieldKind::Address:
                 if (field.serverRow != 0 && !RowFilled(field.serverRow)) return true;
                 for (int i = 0; i < 4; ++i) {
-                    if (!PackNumber(field, field.control + i,
+                    if (!PackNumber(field, PartId(field, i),
                                     field.offset + static_cast<std::size_t>(i), 1)) {
                         return false;
                     }
                 }
                 return true;
             case FieldKind::Number:
-                if (field.clockPart != ClockPart::None && m_fields.checkBox1) {
+                if (field.clockPart != ClockPart::None && m_fields.usePcClock) {
                     StoreLittleEndian(
                         m_image, field.offset, field.width,
                         static_cast<std::uint32_t>(ClockValue(m_time, field.clockPart)));
                     return true;
                 }
                 if (field.serverRow != 0 && !RowFilled(field.serverRow)) return true;
-                return PackNumber(field, field.control, field.offset, field.width);
+                return PackNumber(field, *field.id, field.offset, field.width);
             case FieldKind::Text:
             case FieldKind::Comment:
                 return PackText(field);
@@ -110,12 +92,12 @@ class Builder {
     }
 
     // Converts, stores the low bits, then checks: a failing value is already in the image.
-    bool PackNumber(const ConfigField& field, int control, std::size_t offset, std::size_t width) {
+    bool PackNumber(const ConfigField& field, FieldId id, std::size_t offset, std::size_t width) {
         std::int32_t value = 0;
         try {
-            value = StrToInt(m_fields.Edit(control));
+            value = StrToInt(m_fields.Text(id));
         } catch (const EConvertError& error) {
-            m_refusal = BuildRefusal{&field, control, error.what(), true};
+            m_refusal = BuildRefusal{&field, id, error.what(), true};
             return false;
         }
         StoreLittleEndian(m_image, offset, width, static_cast<std::uint32_t>(value));
@@ -124,7 +106,7 @@ class Builder {
     }
 
     bool PackText(const ConfigField& field) {
-        const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
+        const std::optional<std::string> bytes = FieldBytes(m_fields.Text(*field.id));
         if (!bytes) return Fail(field, FieldMessage(field));
         if (bytes->size() > field.width - 1) return Fail(field, TooLongMessage(field));
         std::copy(bytes->begin(), bytes->end(),
@@ -141,7 +123,7 @@ class Builder {
 
     // Written only when the whole text matches.
     bool PackPosition(const ConfigField& field) {
-        const std::optional<std::string> bytes = FieldBytes(m_fields.Edit(field.control));
+        const std::optional<std::string> bytes = FieldBytes(m_fields.Text(*field.id));
         if (!bytes || !MatchesPosition(field, *bytes)) return Fail(field, FieldMessage(field));
         std::copy(bytes->begin(), bytes->end(),
                   m_image.begin() + static_cast<std::ptrdiff_t>(field.offset));
@@ -154,16 +136,14 @@ class Builder {
         for (const ConfigField& field : kConfigFields) {
             if (field.serverRow != row) continue;
             for (int i = 0; i < ControlCount(field); ++i) {
-                if (m_fields.Edit(field.control + i).empty()) return false;
+                if (m_fields.Text(PartId(field, i)).empty()) return false;
             }
         }
         return true;
     }
 
-    int ComboIndex(int combo) const { return combo == 1 ? m_fields.comboBox1 : m_fields.comboBox2; }
-
     bool Fail(const ConfigField& field, std::string_view message) {
-        m_refusal = BuildRefusal{&field, field.control, std::string(message), false};
+        m_refusal = BuildRefusal{&field, *field.id, std::string(message), false};
         return false;
     }
 

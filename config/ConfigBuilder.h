@@ -14,8 +14,8 @@ namespace config {
 // Why BuildConfigImage refused the fields: the first bad field and the message the user is told.
 struct BuildRefusal {
     const ConfigField* field = nullptr;  // the refused field, an entry of kConfigFields
-    int control = 0;      // the Edit control whose text was refused (one of an address's four)
-    std::string message;  // its message, or the conversion error's ("'x' is not a valid ...")
+    FieldId formField{};                 // the text that was refused (one of an address's four)
+    std::string message;        // its message, or the conversion error's ("'x' is not a valid ...")
     bool notAnInteger = false;  // a numeric field's text is no integer (EConvertError's case)
 };
 

@@ -1,40 +1,58 @@
-// The layout of the configuration image: every field once, with its window control(s), bounds
-// and failure messages. Packing, unpacking and their tests are all driven from this table.
+// The layout of the configuration image: every field once, with the form field(s) it comes
+// from, its bounds, its default and its failure messages. Packing, unpacking, the window's
+// defaults, the configuration file and their tests are all driven from this table.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "config/Clock.h"
 #include "config/ConfigImage.h"
+#include "config/FieldId.h"
+#include "config/VendorDefaults.h"
 
 namespace config {
 
 enum class FieldKind {
     Checksum,   // 16-bit sum of bytes 2..214, computed last
     Stamp,      // 16-bit configuration stamp, drawn just before the checksum
-    ItemIndex,  // one byte: low 8 bits of a combo box's item index
-    Address,    // four one-byte octets from four consecutive Edit controls, first octet lowest
-    Number,     // a 1- or 2-byte unsigned little-endian number from one Edit control
+    ItemIndex,  // one byte: low 8 bits of an item list's index
+    Address,    // four one-byte octets from four consecutive texts, first octet lowest
+    Number,     // a 1- or 2-byte unsigned little-endian number from one text
     Text,       // ISO-8859-1 text and a zero byte; any character the encoding holds
     Comment,    // like Text, but every character must be 32..126
     Position,   // latitude/longitude: fixed pattern, written only when it matches
     Reserved,   // zero as written, never shown
 };
 
-// Where a date/time field comes from when CheckBox1 is checked (the PC clock, UTC).
+// Where a date/time field comes from when FieldId::UsePcClock is set (the PC clock, UTC).
 enum class ClockPart { None, Year, Month, Day, Hour, Minute };
+
+// The items of the two item lists, in order: "Weather station:" and "Weather service:".
+inline constexpr std::array<std::string_view, 6> kStationTypeItems = {"Peet Bros Ultimeter 100",
+                                                                      "Peet Bros Ultimeter 800",
+                                                                      "Peet Bros Ultimeter 2000",
+                                                                      "Peet Bros Ultimeter 2100",
+                                                                      "WS-2300",
+                                                                      "WS-2350"};
+inline constexpr std::array<std::string_view, 2> kWeatherServiceItems = {kWeatherUndergroundHost,
+                                                                         "APRS-IS"};
 
 struct ConfigField {
     std::string_view name{};  // the image field's name, e.g. "WuStationId"
     std::size_t offset = 0;
     std::size_t width = 0;  // bytes; a text holds at most width - 1 characters
     FieldKind kind = FieldKind::Reserved;
-    int control = 0;       // Edit number (the first of four for Address), ComboBox number for
-                           // ItemIndex, 0 for none
-    int itemCount = 0;     // ItemIndex: the combo box's number of items
-    std::int32_t min = 0;  // Address/Number: accepted range, compared signed
+    // The form field it comes from (the first octet's for an Address, whose other three
+    // follow it); nothing for a field the form does not show.
+    std::optional<FieldId> id{};
+    std::span<const std::string_view> items{};  // ItemIndex: the list's items, in order
+    std::int32_t min = 0;                       // Address/Number: accepted range, compared signed
     std::int32_t max = 0;
     int serverRow = 0;  // 1..3: part of that APRS-IS server row, skipped unless all filled
     ClockPart clockPart = ClockPart::None;
@@ -45,8 +63,11 @@ struct ConfigField {
     std::string_view caption{};      // the field's name in the messages
     std::string_view group{};        // the configuration file's group holding the field's key
     std::string_view key{};          // the field's key in that group; empty: not in the file
-    bool secret = false;             // a password: wiped after use, withheld when asked
-    bool shown = false;              // put back into the window when an image is read
+    // What the window shows at start-up: an item's text for ItemIndex, dotted text for an
+    // Address ("" for four empty texts); empty for a date/time field, which the clock fills.
+    std::string_view defaultText{};
+    bool secret = false;  // a password: wiped after use, withheld when asked
+    bool shown = false;   // put back into the window when an image is read
 };
 
 // A key of the configuration file: its group and its name there.
@@ -55,14 +76,52 @@ struct FileKey {
     std::string_view key;
 };
 
-// CheckBox1 ("use the PC clock") has no bytes of its own in the image: it decides where the
-// date/time fields come from. Its key is written just before the first of those fields.
+// FieldId::UsePcClock has no bytes of its own in the image: it decides where the date/time
+// fields come from. Its key is written just before the first of those fields. It is set at
+// start-up.
 inline constexpr FileKey kClockSwitchKey{"dateTime", "usePcClock"};
 
-// Number of window controls that feed `field`.
+// Number of form fields that feed `field`: four for an Address, none for a field the form does
+// not show, else one.
 constexpr int ControlCount(const ConfigField& field) {
-    if (field.control == 0) return 0;
+    if (!field.id.has_value()) return 0;
     return field.kind == FieldKind::Address ? 4 : 1;
+}
+
+// The form field holding part `part` (0 .. ControlCount(field) - 1) of `field`: an Address's
+// octet, first octet first. `field` must be one the form shows.
+constexpr FieldId PartId(const ConfigField& field, int part) {
+    return static_cast<FieldId>(IndexOf(*field.id) + static_cast<std::size_t>(part));
+}
+
+// The four parts of a dotted address text such as "192.168.2.2"; four empty texts for "".
+constexpr std::array<std::string_view, 4> DottedParts(std::string_view dotted) {
+    std::array<std::string_view, 4> parts{};
+    for (std::size_t i = 0; i < parts.size() && !dotted.empty(); ++i) {
+        const std::size_t dot = dotted.find('.');
+        parts[i] = dotted.substr(0, dot);
+        dotted = dot == std::string_view::npos ? std::string_view() : dotted.substr(dot + 1);
+    }
+    return parts;
+}
+
+// The value of `time` a date/time field takes from the clock; 0 for ClockPart::None.
+constexpr int ClockValue(const UtcTime& time, ClockPart part) {
+    switch (part) {
+        case ClockPart::Year:
+            return time.year;
+        case ClockPart::Month:
+            return time.month;
+        case ClockPart::Day:
+            return time.day;
+        case ClockPart::Hour:
+            return time.hour;
+        case ClockPart::Minute:
+            return time.minute;
+        case ClockPart::None:
+            break;
+    }
+    return 0;
 }
 
 inline constexpr std::array kConfigFields = {
@@ -72,63 +131,68 @@ inline constexpr std::array kConfigFields = {
                 .offset = 4,
                 .width = 1,
                 .kind = FieldKind::ItemIndex,
-                .control = 1,
-                .itemCount = 6,
+                .id = FieldId::StationType,
+                .items = kStationTypeItems,
                 .page = "Device setup",
                 .group = "device",
                 .key = "station",
+                .defaultText = kStationTypeItems[0],
                 .shown = true},
     ConfigField{.name = "WeatherService",
                 .offset = 5,
                 .width = 1,
                 .kind = FieldKind::ItemIndex,
-                .control = 2,
-                .itemCount = 2,
+                .id = FieldId::WeatherService,
+                .items = kWeatherServiceItems,
                 .page = "Device setup",
                 .group = "device",
                 .key = "service",
+                .defaultText = kWeatherUndergroundHost,
                 .shown = true},
     ConfigField{.name = "DeviceIp",
                 .offset = 6,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 1,
+                .id = FieldId::DeviceIp1,
                 .min = 0,
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device IP",
                 .group = "device",
                 .key = "ip",
+                .defaultText = "192.168.2.2",
                 .shown = true},
     ConfigField{.name = "DeviceNetmask",
                 .offset = 10,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 5,
+                .id = FieldId::DeviceNetmask1,
                 .min = 0,
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device netmask",
                 .group = "device",
                 .key = "netmask",
+                .defaultText = "255.255.255.0",
                 .shown = true},
     ConfigField{.name = "DeviceGateway",
                 .offset = 14,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 9,
+                .id = FieldId::DeviceGateway1,
                 .min = 0,
                 .max = 255,
                 .page = "Device setup",
                 .caption = "Device gateway",
                 .group = "device",
                 .key = "gateway",
+                .defaultText = "192.168.2.1",
                 .shown = true},
     ConfigField{.name = "Year",
                 .offset = 18,
                 .width = 2,
                 .kind = FieldKind::Number,
-                .control = 13,
+                .id = FieldId::Year,
                 .min = 2011,
                 .max = 2100,
                 .clockPart = ClockPart::Year,
@@ -140,7 +204,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 20,
                 .width = 1,
                 .kind = FieldKind::Number,
-                .control = 14,
+                .id = FieldId::Month,
                 .min = 1,
                 .max = 12,
                 .clockPart = ClockPart::Month,
@@ -152,7 +216,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 21,
                 .width = 1,
                 .kind = FieldKind::Number,
-                .control = 15,
+                .id = FieldId::Day,
                 .min = 1,
                 .max = 31,
                 .clockPart = ClockPart::Day,
@@ -164,7 +228,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 22,
                 .width = 1,
                 .kind = FieldKind::Number,
-                .control = 16,
+                .id = FieldId::Hour,
                 .min = 0,
                 .max = 23,
                 .clockPart = ClockPart::Hour,
@@ -176,7 +240,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 23,
                 .width = 1,
                 .kind = FieldKind::Number,
-                .control = 17,
+                .id = FieldId::Minute,
                 .min = 0,
                 .max = 59,
                 .clockPart = ClockPart::Minute,
@@ -188,7 +252,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 24,
                 .width = 25,
                 .kind = FieldKind::Text,
-                .control = 18,
+                .id = FieldId::WuStationId,
                 .page = "WeatherUnderground",
                 .caption = "Station ID",
                 .group = "weatherUnderground",
@@ -198,7 +262,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 49,
                 .width = 25,
                 .kind = FieldKind::Text,
-                .control = 19,
+                .id = FieldId::WuPassword,
                 .page = "WeatherUnderground",
                 .caption = "Password",
                 .group = "weatherUnderground",
@@ -209,32 +273,34 @@ inline constexpr std::array kConfigFields = {
                 .offset = 74,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 20,
+                .id = FieldId::WuServerIp1,
                 .min = 0,
                 .max = 255,
                 .page = "WeatherUnderground",
                 .caption = "Server IP",
                 .group = "weatherUnderground",
                 .key = "serverIp",
+                .defaultText = kWeatherUndergroundServerIp,
                 .shown = true},
     ConfigField{.name = "WuSendRate",
                 .offset = 78,
                 .width = 1,
                 .kind = FieldKind::Number,
-                .control = 44,
+                .id = FieldId::WuSendRate,
                 .min = 1,
                 .max = 60,
                 .page = "WeatherUnderground",
                 .caption = "Weather send rate",
                 .group = "weatherUnderground",
                 .key = "sendRate",
+                .defaultText = "1",
                 .shown = true},
     ConfigField{.name = "Reserved79", .offset = 79, .width = 1, .kind = FieldKind::Reserved},
     ConfigField{.name = "AprsUsername",
                 .offset = 80,
                 .width = 17,
                 .kind = FieldKind::Text,
-                .control = 24,
+                .id = FieldId::AprsUsername,
                 .page = "APRS-IS",
                 .caption = "Username",
                 .group = "aprsIs",
@@ -244,7 +310,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 97,
                 .width = 17,
                 .kind = FieldKind::Text,
-                .control = 25,
+                .id = FieldId::AprsPassword,
                 .page = "APRS-IS",
                 .caption = "Password",
                 .group = "aprsIs",
@@ -255,7 +321,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 114,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 26,
+                .id = FieldId::AprsServer1Ip1,
                 .min = 0,
                 .max = 255,
                 .serverRow = 1,
@@ -268,7 +334,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 118,
                 .width = 2,
                 .kind = FieldKind::Number,
-                .control = 30,
+                .id = FieldId::AprsServer1Port,
                 .min = 0,
                 .max = 65535,
                 .serverRow = 1,
@@ -281,7 +347,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 120,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 31,
+                .id = FieldId::AprsServer2Ip1,
                 .min = 0,
                 .max = 255,
                 .serverRow = 2,
@@ -294,7 +360,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 124,
                 .width = 2,
                 .kind = FieldKind::Number,
-                .control = 35,
+                .id = FieldId::AprsServer2Port,
                 .min = 0,
                 .max = 65535,
                 .serverRow = 2,
@@ -307,7 +373,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 126,
                 .width = 4,
                 .kind = FieldKind::Address,
-                .control = 36,
+                .id = FieldId::AprsServer3Ip1,
                 .min = 0,
                 .max = 255,
                 .serverRow = 3,
@@ -320,7 +386,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 130,
                 .width = 2,
                 .kind = FieldKind::Number,
-                .control = 40,
+                .id = FieldId::AprsServer3Port,
                 .min = 0,
                 .max = 65535,
                 .serverRow = 3,
@@ -333,7 +399,7 @@ inline constexpr std::array kConfigFields = {
                 .offset = 132,
                 .width = 9,
                 .kind = FieldKind::Position,
-                .control = 41,
+                .id = FieldId::AprsLatitude,
                 .pattern = "####.##",
                 .hemispheres = "NS",
                 .example = "5221.60N",
@@ -341,12 +407,13 @@ inline constexpr std::array kConfigFields = {
                 .caption = "Latitude",
                 .group = "aprsIs",
                 .key = "latitude",
+                .defaultText = "5221.60N",
                 .shown = true},
     ConfigField{.name = "AprsLongitude",
                 .offset = 141,
                 .width = 10,
                 .kind = FieldKind::Position,
-                .control = 42,
+                .id = FieldId::AprsLongitude,
                 .pattern = "#####.##",
                 .hemispheres = "EW",
                 .example = "01653.63E",
@@ -354,28 +421,31 @@ inline constexpr std::array kConfigFields = {
                 .caption = "Longitude",
                 .group = "aprsIs",
                 .key = "longitude",
+                .defaultText = "01653.63E",
                 .shown = true},
     ConfigField{.name = "AprsComment",
                 .offset = 151,
                 .width = 65,
                 .kind = FieldKind::Comment,
-                .control = 43,
+                .id = FieldId::AprsComment,
                 .page = "APRS-IS",
                 .caption = "Comment",
                 .group = "aprsIs",
                 .key = "comment",
+                .defaultText = "ZEPTU v1.03",
                 .shown = true},
     ConfigField{.name = "AprsSendRate",
                 .offset = 216,
                 .width = 1,
                 .kind = FieldKind::Number,
-                .control = 45,
+                .id = FieldId::AprsSendRate,
                 .min = 1,
                 .max = 60,
                 .page = "APRS-IS",
                 .caption = "Weather send rate",
                 .group = "aprsIs",
                 .key = "sendRate",
+                .defaultText = "1",
                 .shown = true},
     ConfigField{.name = "Reserved217", .offset = 217, .width = 1831, .kind = FieldKind::Reserved},
 };
@@ -392,28 +462,118 @@ constexpr std::size_t PagesCarryingFields() {
 
 namespace detail {
 
-constexpr std::size_t SecretCount() {
+constexpr bool IsSecret(const ConfigField& field) {
+    return field.secret;
+}
+
+constexpr bool TakesTheClock(const ConfigField& field) {
+    return field.clockPart != ClockPart::None;
+}
+
+constexpr std::size_t CountWhere(bool (*pick)(const ConfigField&)) {
     std::size_t count = 0;
-    for (const ConfigField& field : kConfigFields) count += field.secret ? 1 : 0;
+    for (const ConfigField& field : kConfigFields) count += pick(field) ? 1 : 0;
     return count;
 }
 
-constexpr std::array<int, SecretCount()> SecretEdits() {
-    std::array<int, SecretCount()> edits{};
+// The form fields of the table's fields that `pick` picks, in the table's order.
+template <std::size_t N>
+constexpr std::array<FieldId, N> IdsWhere(bool (*pick)(const ConfigField&)) {
+    std::array<FieldId, N> ids{};
     std::size_t next = 0;
     for (const ConfigField& field : kConfigFields) {
-        if (field.secret) edits[next++] = field.control;
+        if (pick(field)) ids[next++] = *field.id;
     }
-    return edits;
+    return ids;
 }
 
 }  // namespace detail
 
-// The Edit controls that hold passwords: the table's secret fields, in its order.
-inline constexpr std::array kSecretEdits = detail::SecretEdits();
-static_assert(kSecretEdits.size() == 2 && kSecretEdits[0] != 0 && kSecretEdits[1] != 0);
+// The texts that hold passwords: the table's secret fields, in its order.
+inline constexpr std::array kSecretFields =
+    detail::IdsWhere<detail::CountWhere(detail::IsSecret)>(detail::IsSecret);
+static_assert(kSecretFields.size() == 2);
+
+// The date/time texts, year to minute: the table's fields with a clock part, in its order.
+inline constexpr std::array kClockFields =
+    detail::IdsWhere<detail::CountWhere(detail::TakesTheClock)>(detail::TakesTheClock);
+static_assert(kClockFields.size() == 5);
+
+// The name of `id` as FieldId spells it: the table's field name, with the octet's number for
+// an address ("DeviceIp1", "WuStationId", "UsePcClock").
+inline std::string FieldName(FieldId id) {
+    if (id == FieldId::UsePcClock) return "UsePcClock";
+    for (const ConfigField& field : kConfigFields) {
+        for (int part = 0; part < ControlCount(field); ++part) {
+            if (PartId(field, part) != id) continue;
+            return std::string(field.name) +
+                   (field.kind == FieldKind::Address ? std::to_string(part + 1) : "");
+        }
+    }
+    return "field " + std::to_string(IndexOf(id));
+}
 
 namespace detail {
+
+// An address's default: "" or four dotted parts of one to three digits.
+constexpr bool DottedDefaultIsSound(std::string_view text) {
+    if (text.empty()) return true;
+    std::size_t dots = 0;
+    std::size_t digits = 0;
+    for (const char c : text) {
+        if (c == '.') {
+            if (digits == 0) return false;
+            ++dots;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 3) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return dots == 3 && digits != 0;
+}
+
+constexpr bool DefaultIsSound(const ConfigField& field) {
+    if (!field.id.has_value() || field.clockPart != ClockPart::None) {
+        return field.defaultText.empty();
+    }
+    switch (field.kind) {
+        case FieldKind::ItemIndex:
+            for (const std::string_view item : field.items) {
+                if (item == field.defaultText) return true;
+            }
+            return false;
+        case FieldKind::Address:
+            return DottedDefaultIsSound(field.defaultText);
+        default:
+            return true;
+    }
+}
+
+// Every FieldId is fed by exactly one part of one field of the table (the clock switch, which
+// has no bytes, by none): texts by texts, item lists by item indexes, the texts in the order
+// the table holds them.
+constexpr bool FormFieldsAreCovered() {
+    std::array<int, kFieldIdCount> uses{};
+    std::size_t nextText = 0;
+    for (const ConfigField& field : kConfigFields) {
+        for (int part = 0; part < ControlCount(field); ++part) {
+            const FieldId id = PartId(field, part);
+            if (IndexOf(id) >= kFieldIdCount) return false;
+            if (field.kind == FieldKind::ItemIndex ? !IsItemField(id) : !IsTextField(id)) {
+                return false;
+            }
+            if (IsTextField(id) && IndexOf(id) != nextText++) return false;
+            ++uses[IndexOf(id)];
+        }
+    }
+    ++uses[IndexOf(FieldId::UsePcClock)];
+    for (const int count : uses) {
+        if (count != 1) return false;
+    }
+    return true;
+}
 
 constexpr bool TableIsSound() {
     std::size_t next = 0;
@@ -421,22 +581,28 @@ constexpr bool TableIsSound() {
         if (field.offset != next || field.width == 0) return false;  // no gap, no overlap
         next = field.offset + field.width;
         // Every field that can be refused is named in its message by page and caption.
-        const bool refusable = field.control != 0 && field.kind != FieldKind::ItemIndex;
+        const bool refusable = field.id.has_value() && field.kind != FieldKind::ItemIndex;
         if (refusable && (field.page.empty() || field.caption.empty())) return false;
         if (field.kind == FieldKind::Position &&
             field.width != field.pattern.size() + 2) {  // pattern, hemisphere, zero byte
             return false;
         }
         // Every field of the window is in the file, under a group; secrets are texts.
-        if ((field.control != 0) != !field.key.empty() || field.key.empty() != field.group.empty())
+        if (field.id.has_value() != !field.key.empty() || field.key.empty() != field.group.empty())
             return false;
         if (field.secret && field.kind != FieldKind::Text) return false;
         if ((field.kind == FieldKind::Address && field.width != 4) ||
             (field.kind == FieldKind::Number && field.width != 1 && field.width != 2)) {
             return false;
         }
+        // An item list's byte holds any index of its items.
+        if ((field.kind == FieldKind::ItemIndex) == field.items.empty() ||
+            field.items.size() >= 255) {
+            return false;
+        }
+        if (!DefaultIsSound(field)) return false;
     }
-    return next == kImageSize;
+    return next == kImageSize && FormFieldsAreCovered();
 }
 
 static_assert(TableIsSound(), "the configuration field table must tile the image exactly");

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <vector>
 
 #include "config/ConfigBuilder.h"
@@ -24,12 +25,11 @@ namespace {
 using Json = nlohmann::json;
 
 enum class KeyKind {
-    Station,  // ComboBox1: one of kStationTypeItems, or null for none
-    Service,  // ComboBox2: one of kWeatherServiceItems, or null for none
-    Clock,    // CheckBox1: true to upload the PC's time
-    Address,  // four Edit boxes from `control` on, as dotted text
-    Number,   // one Edit box, as a whole number
-    Text,     // one Edit box, as text
+    Item,     // an item list: one of its field's items, or null for none
+    Clock,    // the clock switch: true to upload the PC's time
+    Address,  // an address's four texts, as dotted text
+    Number,   // one text, as a whole number
+    Text,     // one text, as text
     RowIp,    // a server row's address: dotted text, or "" when the row is unused
     RowPort,  // a server row's port: a whole number, or null when the row is unused
 };
@@ -40,7 +40,7 @@ struct Key {
     std::string_view name;
     KeyKind kind;
     const ConfigField* field = nullptr;  // nothing for the clock switch
-    int control = 0;                     // Edit number (the first of four for an address)
+    FieldId id{};                        // its form field (the first octet's for an address)
     bool secret = false;
 };
 
@@ -48,7 +48,7 @@ struct Key {
 constexpr KeyKind KindOf(const ConfigField& field) {
     switch (field.kind) {
         case FieldKind::ItemIndex:
-            return field.control == 1 ? KeyKind::Station : KeyKind::Service;
+            return KeyKind::Item;
         case FieldKind::Address:
             return field.serverRow != 0 ? KeyKind::RowIp : KeyKind::Address;
         case FieldKind::Number:
@@ -73,11 +73,11 @@ constexpr std::array<Key, kKeyCount> FileKeys() {
     for (const ConfigField& field : kConfigFields) {
         if (field.key.empty()) continue;
         if (field.clockPart != ClockPart::None && !clockPlaced) {
-            keys[next++] = Key{kClockSwitchKey.group, kClockSwitchKey.key, KeyKind::Clock};
+            keys[next++] = Key{kClockSwitchKey.group, kClockSwitchKey.key, KeyKind::Clock, nullptr,
+                               FieldId::UsePcClock};
             clockPlaced = true;
         }
-        keys[next++] =
-            Key{field.group, field.key, KindOf(field), &field, field.control, field.secret};
+        keys[next++] = Key{field.group, field.key, KindOf(field), &field, *field.id, field.secret};
     }
     return keys;
 }
@@ -112,14 +112,22 @@ const Key* KeyOfField(const ConfigField* field) {
     return nullptr;
 }
 
+// The key of kind `kind` in the server row of `key`.
+const Key& OfRow(const Key& key, KeyKind kind) {
+    for (const Key& other : kFileKeys) {
+        if (other.kind == kind && other.field->serverRow == key.field->serverRow) return other;
+    }
+    return key;
+}
+
 // The port of a server row's address: the row's other field.
 const Key& PortOfRow(const Key& ip) {
-    for (const Key& key : kFileKeys) {
-        if (key.kind == KeyKind::RowPort && key.field->serverRow == ip.field->serverRow) {
-            return key;
-        }
-    }
-    return ip;
+    return OfRow(ip, KeyKind::RowPort);
+}
+
+// The address of a server row's port: the row's other field.
+const Key& IpOfRow(const Key& port) {
+    return OfRow(port, KeyKind::RowIp);
 }
 
 // "a.b.c.d", each part one to three decimal digits without a leading zero (which some readers
@@ -222,20 +230,15 @@ class Reader {
         const bool withheld = value.is_object() && value.size() == 1 && value.contains("withheld");
         if (withheld && !key.secret) return Refuse(path + ": only a password can be withheld");
         switch (key.kind) {
-            case KeyKind::Station:
-            case KeyKind::Service: {
-                int& index = key.kind == KeyKind::Station ? fields.comboBox1 : fields.comboBox2;
+            case KeyKind::Item: {
+                int& index = fields.Item(key.id);
                 if (value.is_null()) {
                     index = -1;
                     return true;
                 }
                 if (!value.is_string()) return Refuse(path + ": must be an item text or null");
                 const std::string text = value.get<std::string>();
-                const auto items = key.kind == KeyKind::Station
-                                       ? std::vector<std::string_view>(kStationTypeItems.begin(),
-                                                                       kStationTypeItems.end())
-                                       : std::vector<std::string_view>(kWeatherServiceItems.begin(),
-                                                                       kWeatherServiceItems.end());
+                const std::span<const std::string_view> items = key.field->items;
                 const auto item = std::find(items.begin(), items.end(), text);
                 if (item == items.end()) {
                     std::string list;
@@ -249,14 +252,14 @@ class Reader {
             }
             case KeyKind::Clock:
                 if (!value.is_boolean()) return Refuse(path + ": must be true or false");
-                fields.checkBox1 = value.get<bool>();
+                fields.usePcClock = value.get<bool>();
                 return true;
             case KeyKind::Address:
             case KeyKind::RowIp: {
                 if (!value.is_string()) return Refuse(path + ": must be an address text");
                 const std::string text = value.get<std::string>();
                 if (key.kind == KeyKind::RowIp && text.empty()) {
-                    for (int i = 0; i < 4; ++i) fields.Edit(key.control + i).clear();
+                    for (int i = 0; i < 4; ++i) fields.Text(PartId(*key.field, i)).clear();
                     return true;
                 }
                 const auto parts = SplitAddress(text);
@@ -265,14 +268,14 @@ class Reader {
                                   "\" is not an address of four dotted numbers (e.g. 192.168.2.2)");
                 }
                 for (int i = 0; i < 4; ++i) {
-                    fields.Edit(key.control + i) = (*parts)[static_cast<std::size_t>(i)];
+                    fields.Text(PartId(*key.field, i)) = (*parts)[static_cast<std::size_t>(i)];
                 }
                 return true;
             }
             case KeyKind::Number:
             case KeyKind::RowPort: {
                 if (key.kind == KeyKind::RowPort && value.is_null()) {
-                    fields.Edit(key.control).clear();
+                    fields.Text(key.id).clear();
                     return true;
                 }
                 if (!value.is_number_integer()) {
@@ -286,7 +289,7 @@ class Reader {
                         : value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min()) {
                     return Refuse(path + ": " + value.dump() + " is out of range");
                 }
-                fields.Edit(key.control) = std::to_string(value.get<std::int64_t>());
+                fields.Text(key.id) = std::to_string(value.get<std::int64_t>());
                 return true;
             }
             case KeyKind::Text: {
@@ -297,7 +300,7 @@ class Reader {
                                   "'zeptu read -o FILE' (or print it with --show-secrets)");
                 }
                 if (!value.is_string()) return Refuse(path + ": must be a text");
-                fields.Edit(key.control) = value.get<std::string>();
+                fields.Text(key.id) = value.get<std::string>();
                 return true;
             }
         }
@@ -310,8 +313,8 @@ class Reader {
         for (const Key& ip : kFileKeys) {
             if (ip.kind != KeyKind::RowIp) continue;
             const Key* port = &PortOfRow(ip);
-            const bool hasIp = !m_result.fields.Edit(ip.control).empty();
-            const bool hasPort = !m_result.fields.Edit(port->control).empty();
+            const bool hasIp = !m_result.fields.Text(ip.id).empty();
+            const bool hasPort = !m_result.fields.Text(port->id).empty();
             if (hasIp != hasPort) {
                 return Refuse(KeyPath(hasIp ? *port : ip) + ": a server row needs both " +
                               std::string(ip.name) + " and " + std::string(port->name) +
@@ -367,55 +370,50 @@ std::string WriteConfigurationJson(const FormFields& fields, const JsonOptions& 
         if (key.group == "dateTime" && !options.includeDateTime) continue;
         auto& slot = root[std::string(key.group)][std::string(key.name)];
         switch (key.kind) {
-            case KeyKind::Station:
-            case KeyKind::Service: {
-                const int index =
-                    key.kind == KeyKind::Station ? fields.comboBox1 : fields.comboBox2;
-                const std::size_t count = key.kind == KeyKind::Station
-                                              ? kStationTypeItems.size()
-                                              : kWeatherServiceItems.size();
-                if (index < 0 || static_cast<std::size_t>(index) >= count) {
+            case KeyKind::Item: {
+                const int index = fields.Item(key.id);
+                const std::span<const std::string_view> items = key.field->items;
+                if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
                     slot = nullptr;
                 } else {
-                    slot = std::string(key.kind == KeyKind::Station
-                                           ? kStationTypeItems[static_cast<std::size_t>(index)]
-                                           : kWeatherServiceItems[static_cast<std::size_t>(index)]);
+                    slot = std::string(items[static_cast<std::size_t>(index)]);
                 }
                 break;
             }
             case KeyKind::Clock:
-                slot = fields.checkBox1;
+                slot = fields.usePcClock;
                 break;
             case KeyKind::Address:
             case KeyKind::RowIp: {
                 std::string dotted;
                 bool complete = true;
                 for (int i = 0; i < 4; ++i) {
-                    const std::string& octet = fields.Edit(key.control + i);
+                    const std::string& octet = fields.Text(PartId(*key.field, i));
                     complete = complete && !octet.empty();
                     if (complete) dotted += (i == 0 ? "" : ".") + std::to_string(StrToInt(octet));
                 }
                 // A server row the window would skip is written as unused.
                 const Key* port = key.kind == KeyKind::RowIp ? &PortOfRow(key) : nullptr;
-                if (port != nullptr && fields.Edit(port->control).empty()) complete = false;
+                if (port != nullptr && fields.Text(port->id).empty()) complete = false;
                 slot = complete ? dotted : std::string();
                 break;
             }
             case KeyKind::RowPort: {
-                bool used = !fields.Edit(key.control).empty();
+                bool used = !fields.Text(key.id).empty();
+                const Key& ip = IpOfRow(key);
                 for (int i = 0; i < 4; ++i)
-                    used = used && !fields.Edit(key.control - 4 + i).empty();
-                slot = used ? NumberOf(fields.Edit(key.control)) : Json(nullptr);
+                    used = used && !fields.Text(PartId(*ip.field, i)).empty();
+                slot = used ? NumberOf(fields.Text(key.id)) : Json(nullptr);
                 break;
             }
             case KeyKind::Number:
-                slot = NumberOf(fields.Edit(key.control));
+                slot = NumberOf(fields.Text(key.id));
                 break;
             case KeyKind::Text:
                 if (key.secret && options.withholdSecrets) {
                     slot = {{"withheld", true}};
                 } else {
-                    slot = fields.Edit(key.control);
+                    slot = fields.Text(key.id);
                 }
                 break;
         }

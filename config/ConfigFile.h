@@ -22,7 +22,7 @@ inline constexpr int kConfigFormatVersion = 1;
 // What a configuration file holds, as the window's fields.
 struct LoadedConfiguration {
     FormFields fields;           // every field: the file's value, else the start-up default
-    bool holdsDateTime = false;  // the file has its "dateTime" group (CheckBox1, Edit13..17)
+    bool holdsDateTime = false;  // the file has its "dateTime" group (the clock switch and fields)
     ConfigImage image{};  // `fields` packed as "Write to device" packs them, stamped from the clock
 };
 

@@ -27,24 +27,24 @@ bool ShowConfigImage(const ConfigImage& image, FormFields& fields) {
         switch (field.kind) {
             case FieldKind::ItemIndex: {
                 const int value = image[field.offset];
-                const int index = value < field.itemCount ? value : -1;
-                (field.control == 1 ? fields.comboBox1 : fields.comboBox2) = index;
+                fields.Item(*field.id) =
+                    static_cast<std::size_t>(value) < field.items.size() ? value : -1;
                 break;
             }
             case FieldKind::Address:
                 for (int i = 0; i < 4; ++i) {
-                    fields.Edit(field.control + i) =
+                    fields.Text(PartId(field, i)) =
                         std::to_string(image[field.offset + static_cast<std::size_t>(i)]);
                 }
                 break;
             case FieldKind::Number:
-                fields.Edit(field.control) =
+                fields.Text(*field.id) =
                     std::to_string(ReadLittleEndian(image, field.offset, field.width));
                 break;
             case FieldKind::Text:
             case FieldKind::Comment:
             case FieldKind::Position:
-                fields.Edit(field.control) = DecodeLatin1(FieldText(image, field));
+                fields.Text(*field.id) = DecodeLatin1(FieldText(image, field));
                 break;
             case FieldKind::Checksum:
             case FieldKind::Stamp:
@@ -56,11 +56,10 @@ bool ShowConfigImage(const ConfigImage& image, FormFields& fields) {
 }
 
 void ShowStoredClock(const ConfigImage& image, FormFields& fields) {
-    fields.checkBox1 = false;
+    fields.usePcClock = false;
     for (const ConfigField& field : kConfigFields) {
         if (field.clockPart == ClockPart::None) continue;
-        fields.Edit(field.control) =
-            std::to_string(ReadLittleEndian(image, field.offset, field.width));
+        fields.Text(*field.id) = std::to_string(ReadLittleEndian(image, field.offset, field.width));
     }
 }
 

@@ -4,23 +4,30 @@
 #include <array>
 #include <string>
 
+#include "config/FieldId.h"
+
 namespace config {
 
 struct FormFields {
-    static constexpr int kEditCount = 45;
+    std::array<std::string, kTextFieldCount> texts;  // the texts (UTF-8), by IndexOf(FieldId)
+    std::array<int, kItemFieldCount> items{};        // the item lists' index, -1: nothing selected
+    bool usePcClock = true;                          // FieldId::UsePcClock
 
-    std::array<std::string, kEditCount> edits;  // texts of Edit1..Edit45 (UTF-8), edits[0] = Edit1
-    int comboBox1 = 0;                          // item index, -1 when nothing is selected
-    int comboBox2 = 0;
-    bool checkBox1 = true;
+    // The text of the text field `id`; throws std::out_of_range for any other field.
+    std::string& Text(FieldId id) { return texts.at(IndexOf(id)); }
+    const std::string& Text(FieldId id) const { return texts.at(IndexOf(id)); }
 
-    // Edit(1) .. Edit(45), by the control's number.
-    std::string& Edit(int number) { return edits.at(static_cast<std::size_t>(number - 1)); }
-    const std::string& Edit(int number) const {
-        return edits.at(static_cast<std::size_t>(number - 1));
-    }
+    // The item index of the item list `id`; throws std::out_of_range for any other field.
+    int& Item(FieldId id) { return items.at(ItemSlot(id)); }
+    int Item(FieldId id) const { return items.at(ItemSlot(id)); }
 
     bool operator==(const FormFields&) const = default;
+
+  private:
+    // Out of range for a field that is no item list.
+    static std::size_t ItemSlot(FieldId id) {
+        return IsItemField(id) ? IndexOf(id) - kTextFieldCount : kItemFieldCount;
+    }
 };
 
 }  // namespace config

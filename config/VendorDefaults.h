@@ -3,7 +3,6 @@
 // the program spells these values.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace config {
@@ -12,11 +11,10 @@ namespace config {
 // data to (the service's real-time update host).
 inline constexpr std::string_view kWeatherUndergroundHost = "rtupdate.wunderground.com";
 
-// Default octets of "Server IP:" on the WeatherUnderground page, first octet first: the address
-// the upload host above has been published at. The user can change them; the device uses
-// what is stored.
-inline constexpr std::array<std::string_view, 4> kWeatherUndergroundServerIp = {"38", "102", "136",
-                                                                                "125"};
+// Default of "Server IP:" on the WeatherUnderground page, as dotted text: the address the
+// upload host above has been published at. The user can change it; the device uses what is
+// stored.
+inline constexpr std::string_view kWeatherUndergroundServerIp = "38.102.136.125";
 
 // Where users tell the vendor about other weather services (end of the "Other" page's text).
 // A reserved example domain until the vendor publishes its support address.

@@ -27,7 +27,7 @@ using zeptufuzz::Require;
 bool IsFieldMessage(std::string_view text) {
     return !text.empty() && std::any_of(config::kConfigFields.begin(), config::kConfigFields.end(),
                                         [text](const config::ConfigField& field) {
-                                            return field.control != 0 &&
+                                            return field.id.has_value() &&
                                                    (text == config::FieldMessage(field) ||
                                                     text == config::TooLongMessage(field));
                                         });
@@ -64,12 +64,12 @@ void ShowAndPackAgain(const config::ConfigImage& image) {
 
     config::FormFields again = before;
     Require(config::ShowConfigImage(*packed, again), "the packed image is not shown");
-    for (int number = 1; number <= config::FormFields::kEditCount; ++number) {
-        Require(again.Edit(number) == shown.Edit(number),
-                "Edit" + std::to_string(number) + " shown as '" + shown.Edit(number) +
-                    "' comes back as '" + again.Edit(number) + "'");
+    for (const config::FieldId id : config::kTextFields) {
+        Require(again.Text(id) == shown.Text(id), config::FieldName(id) + " shown as '" +
+                                                      shown.Text(id) + "' comes back as '" +
+                                                      again.Text(id) + "'");
     }
-    Require(again == shown, "the combo boxes or the check box do not come back");
+    Require(again == shown, "the item lists or the clock switch do not come back");
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // write outside the image; when it succeeds the checksum holds and every field reads back as
 // given; when it fails it names one field in one box, or raises the conversion error.
 //
-// Input: byte 0 and byte 1 are the item indexes of ComboBox1 and ComboBox2 (signed), bit 0 of
-// byte 2 is CheckBox1; then records of [control][length][length bytes of text] replace the
-// texts of Edit(1 + control % 45) in the window's start-up fields. A cut record ends the input.
+// Input: byte 0 and byte 1 are the item indexes of the two item lists (signed), bit 0 of byte 2
+// is the clock switch; then records of [field][length][length bytes of text] replace the text
+// of config::kTextFields[field % 45] in the window's start-up fields. A cut record ends the
+// input.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 namespace {
 
 using config::ConfigField;
+using config::FieldId;
 using config::FieldKind;
 using config::FormFields;
 using zeptufuzz::Require;
@@ -30,15 +32,15 @@ using zeptufuzz::Require;
 FormFields FieldsFrom(const std::uint8_t* data, std::size_t size, std::int64_t now) {
     FormFields fields = config::DefaultFormFields(now);
     if (size < 3) return fields;
-    fields.comboBox1 = static_cast<std::int8_t>(data[0]);
-    fields.comboBox2 = static_cast<std::int8_t>(data[1]);
-    fields.checkBox1 = (data[2] & 1) != 0;
+    fields.Item(FieldId::StationType) = static_cast<std::int8_t>(data[0]);
+    fields.Item(FieldId::WeatherService) = static_cast<std::int8_t>(data[1]);
+    fields.usePcClock = (data[2] & 1) != 0;
     for (std::size_t at = 3; at + 2 <= size;) {
-        const int control = 1 + data[at] % FormFields::kEditCount;
+        const FieldId id = config::kTextFields[data[at] % config::kTextFieldCount];
         const std::size_t length = data[at + 1];
         at += 2;
         if (at + length > size) break;
-        fields.Edit(control).assign(reinterpret_cast<const char*>(data + at), length);
+        fields.Text(id).assign(reinterpret_cast<const char*>(data + at), length);
         at += length;
     }
     return fields;
@@ -49,7 +51,7 @@ bool RowFilled(const FormFields& fields, int row) {
     for (const ConfigField& field : config::kConfigFields) {
         if (field.serverRow != row) continue;
         for (int i = 0; i < config::ControlCount(field); ++i) {
-            if (fields.Edit(field.control + i).empty()) return false;
+            if (fields.Text(config::PartId(field, i)).empty()) return false;
         }
     }
     return true;
@@ -67,9 +69,9 @@ void RequireReadsBack(const ConfigField& field, const FormFields& given, const F
         case FieldKind::Text:
         case FieldKind::Comment:
         case FieldKind::Position:
-            Require(shown.Edit(field.control) == given.Edit(field.control),
-                    name + " given '" + given.Edit(field.control) + "' reads back as '" +
-                        shown.Edit(field.control) + "'");
+            Require(shown.Text(*field.id) == given.Text(*field.id),
+                    name + " given '" + given.Text(*field.id) + "' reads back as '" +
+                        shown.Text(*field.id) + "'");
             break;
         case FieldKind::Address:
         case FieldKind::Number: {
@@ -77,21 +79,20 @@ void RequireReadsBack(const ConfigField& field, const FormFields& given, const F
             const bool packed = field.serverRow == 0 || RowFilled(given, field.serverRow);
             const std::size_t width = field.kind == FieldKind::Address ? 1 : field.width;
             for (int i = 0; i < config::ControlCount(field); ++i) {
-                const int control = field.control + i;
+                const FieldId id = config::PartId(field, i);
                 const std::string expected =
-                    packed ? ShownNumber(given.Edit(control), width) : std::string("0");
-                Require(shown.Edit(control) == expected, name + " given '" + given.Edit(control) +
-                                                             "' reads back as '" +
-                                                             shown.Edit(control) + "'");
+                    packed ? ShownNumber(given.Text(id), width) : std::string("0");
+                Require(shown.Text(id) == expected, config::FieldName(id) + " given '" +
+                                                        given.Text(id) + "' reads back as '" +
+                                                        shown.Text(id) + "'");
             }
             break;
         }
         case FieldKind::ItemIndex: {
-            const int givenIndex = field.control == 1 ? given.comboBox1 : given.comboBox2;
-            const int stored = givenIndex & 0xFF;
-            const int expected = stored < field.itemCount ? stored : -1;
-            Require((field.control == 1 ? shown.comboBox1 : shown.comboBox2) == expected,
-                    name + " does not read back");
+            const int stored = given.Item(*field.id) & 0xFF;
+            const int expected =
+                static_cast<std::size_t>(stored) < field.items.size() ? stored : -1;
+            Require(shown.Item(*field.id) == expected, name + " does not read back");
             break;
         }
         case FieldKind::Checksum:
@@ -121,7 +122,7 @@ int FuzzFieldTexts(const std::uint8_t* data, std::size_t size) {
         const std::string& text = dialogs.boxes[0].text;
         Require(std::any_of(config::kConfigFields.begin(), config::kConfigFields.end(),
                             [&text](const ConfigField& field) {
-                                return field.control != 0 &&
+                                return field.id.has_value() &&
                                        (text == config::FieldMessage(field) ||
                                         text == config::TooLongMessage(field));
                             }),

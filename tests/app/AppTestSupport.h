@@ -21,18 +21,20 @@
 
 #include "app/TForm1.h"
 #include "config/Clock.h"
+#include "config/ConfigFields.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingFileChooser.h"
 
 namespace config {
 
-// Failures name the fields by their controls instead of dumping bytes.
+// Failures name the fields instead of dumping bytes.
 inline void PrintTo(const FormFields& fields, std::ostream* out) {
-    *out << "{ComboBox1=" << fields.comboBox1 << " ComboBox2=" << fields.comboBox2
-         << " CheckBox1=" << fields.checkBox1;
-    for (int number = 1; number <= FormFields::kEditCount; ++number) {
-        *out << " Edit" << number << "=\"" << fields.Edit(number) << '"';
+    *out << '{';
+    for (const FieldId id : kItemFields) *out << FieldName(id) << '=' << fields.Item(id) << ' ';
+    *out << "UsePcClock=" << fields.usePcClock;
+    for (const FieldId id : kTextFields) {
+        *out << ' ' << FieldName(id) << "=\"" << fields.Text(id) << '"';
     }
     *out << '}';
 }

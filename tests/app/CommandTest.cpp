@@ -33,6 +33,7 @@
 
 #include "app/TForm1.h"
 #include "config/ConfigBuilder.h"
+#include "config/ConfigFields.h"
 #include "config/ConfigImage.h"
 #include "config/ConfigView.h"
 #include "device/Connection.h"
@@ -51,6 +52,7 @@ using apptest::Control;
 using apptest::EditControl;
 using apptest::LogLines;
 using apptest::RunToEnd;
+using config::FieldId;
 using Box = testsupport::ShownBox;
 using Lines = std::vector<std::string>;
 
@@ -96,15 +98,23 @@ class CommandTest : public ::testing::Test {
     // Weather Underground send rate is 255, more digits than the field takes from the keyboard.
     config::ConfigImage StoredConfiguration() {
         config::FormFields fields = form->TakeFormFields();
-        fields.comboBox1 = 3;
-        fields.comboBox2 = 1;
-        const std::pair<int, const char*> texts[] = {
-            {1, "10"}, {2, "0"},  {3, "0"},       {4, "7"},       {9, "10"},  {10, "0"},
-            {11, "0"}, {12, "1"}, {18, "KXYZ1"},  {19, "secret"}, {20, "1"},  {21, "2"},
-            {22, "3"}, {23, "4"}, {24, "N0CALL"}, {25, "12345"},  {26, "57"}, {27, "1"},
-            {28, "2"}, {29, "3"}, {30, "14580"},  {43, "Roof"},   {45, "10"},
+        fields.Item(FieldId::StationType) = 3;
+        fields.Item(FieldId::WeatherService) = 1;
+        const std::pair<FieldId, const char*> texts[] = {
+            {FieldId::DeviceIp1, "10"},          {FieldId::DeviceIp2, "0"},
+            {FieldId::DeviceIp3, "0"},           {FieldId::DeviceIp4, "7"},
+            {FieldId::DeviceGateway1, "10"},     {FieldId::DeviceGateway2, "0"},
+            {FieldId::DeviceGateway3, "0"},      {FieldId::DeviceGateway4, "1"},
+            {FieldId::WuStationId, "KXYZ1"},     {FieldId::WuPassword, "secret"},
+            {FieldId::WuServerIp1, "1"},         {FieldId::WuServerIp2, "2"},
+            {FieldId::WuServerIp3, "3"},         {FieldId::WuServerIp4, "4"},
+            {FieldId::AprsUsername, "N0CALL"},   {FieldId::AprsPassword, "12345"},
+            {FieldId::AprsServer1Ip1, "57"},     {FieldId::AprsServer1Ip2, "1"},
+            {FieldId::AprsServer1Ip3, "2"},      {FieldId::AprsServer1Ip4, "3"},
+            {FieldId::AprsServer1Port, "14580"}, {FieldId::AprsComment, "Roof"},
+            {FieldId::AprsSendRate, "10"},
         };
-        for (const auto& [number, text] : texts) fields.Edit(number) = text;
+        for (const auto& [id, text] : texts) fields.Text(id) = text;
         config::ConfigImage image{};
         testsupport::RecordingDialogs quiet;
         EXPECT_TRUE(testsupport::BuildShowingBoxes(fields, image, clock, quiet));
@@ -193,13 +203,16 @@ TEST_F(CommandTest, WriteStopsAtTheFirstFailedPageAndTheBarShowsThePagesDone) {
 TEST_F(CommandTest, WrittenValuesReadBackInANewWindow) {
     Plug();
     config::FormFields written = form->TakeFormFields();
-    written.comboBox1 = 4;
-    written.Edit(18) = "KXYZ1";
-    written.Edit(43) = "Garden mast";
+    written.Item(FieldId::StationType) = 4;
+    written.Text(FieldId::WuStationId) = "KXYZ1";
+    written.Text(FieldId::AprsComment) = "Garden mast";
     // Every server row filled: an empty row is stored as zeros and reads back as "0".
     const char* const servers[] = {"57", "1", "2",  "3", "14580", "10", "0", "0",
                                    "2",  "1", "10", "0", "0",     "3",  "2"};
-    for (int i = 0; i < 15; ++i) written.Edit(26 + i) = servers[i];
+    for (std::size_t i = 0; i < 15; ++i) {
+        written.Text(config::kTextFields[config::IndexOf(FieldId::AprsServer1Ip1) + i]) =
+            servers[i];
+    }
     form->ApplyFormFields(written);
     RunToEnd(*form, &app::TForm1::Writetodevice1Click);
     ASSERT_EQ(LogLines(*form).back(), "Eeprom write success");
@@ -224,16 +237,22 @@ TEST_F(CommandTest, ASavedConfigurationOpensWritesAndReadsBackAsSaved) {
         const bool image = kind == ports::ConfigurationKind::Image;
         SCOPED_TRACE(image ? "image" : "JSON");
         config::FormFields saved = form->TakeFormFields();
-        saved.comboBox1 = 3;
-        saved.comboBox2 = 1;
-        const std::pair<int, const char*> texts[] = {
-            {1, "10"},      {4, "7"},      {18, "KXYZ1"}, {19, "w\u00fc-secret"},
-            {24, "N0CALL"}, {25, "12345"}, {26, "57"},    {27, "1"},
-            {28, "2"},      {29, "3"},     {30, "14580"}, {43, image ? "Image" : "Json"},
+        saved.Item(FieldId::StationType) = 3;
+        saved.Item(FieldId::WeatherService) = 1;
+        const std::pair<FieldId, const char*> texts[] = {
+            {FieldId::DeviceIp1, "10"},          {FieldId::DeviceIp4, "7"},
+            {FieldId::WuStationId, "KXYZ1"},     {FieldId::WuPassword, "w\u00fc-secret"},
+            {FieldId::AprsUsername, "N0CALL"},   {FieldId::AprsPassword, "12345"},
+            {FieldId::AprsServer1Ip1, "57"},     {FieldId::AprsServer1Ip2, "1"},
+            {FieldId::AprsServer1Ip3, "2"},      {FieldId::AprsServer1Ip4, "3"},
+            {FieldId::AprsServer1Port, "14580"}, {FieldId::AprsComment, image ? "Image" : "Json"},
         };
-        for (const auto& [number, text] : texts) saved.Edit(number) = text;
+        for (const auto& [id, text] : texts) saved.Text(id) = text;
         // Every server row filled: an empty row is stored as zeros and reads back as "0".
-        for (int number = 31; number <= 40; ++number) saved.Edit(number) = "1";
+        for (std::size_t i = config::IndexOf(FieldId::AprsServer2Ip1);
+             i <= config::IndexOf(FieldId::AprsServer3Port); ++i) {
+            saved.Text(config::kTextFields[i]) = "1";
+        }
         form->ApplyFormFields(saved);
         files.saveChoice = ports::SaveChoice{dir.Path(name), kind};
         apptest::Trigger(*form, "Saveconfigurationas1");
@@ -241,8 +260,12 @@ TEST_F(CommandTest, ASavedConfigurationOpensWritesAndReadsBackAsSaved) {
         ASSERT_EQ(LogLines(*form).back(), "Configuration saved to " + path);
 
         config::FormFields changed = saved;
-        changed.comboBox1 = 0;
-        for (int number : {1, 18, 19, 24, 25, 43}) changed.Edit(number) = "9";
+        changed.Item(FieldId::StationType) = 0;
+        for (const FieldId id :
+             {FieldId::DeviceIp1, FieldId::WuStationId, FieldId::WuPassword, FieldId::AprsUsername,
+              FieldId::AprsPassword, FieldId::AprsComment}) {
+            changed.Text(id) = "9";
+        }
         form->ApplyFormFields(changed);
         files.openChoice = path;
         apptest::Trigger(*form, "Openconfiguration1");

@@ -44,6 +44,7 @@
 #include "app/TForm1.h"
 #include "app/TypingLimit.h"
 #include "app/WorkerPorts.h"
+#include "config/ConfigFields.h"
 #include "config/ConfigView.h"
 #include "config/VendorDefaults.h"
 #include "device/hidapi/HidapiBackend.h"
@@ -57,12 +58,16 @@ namespace {
 using namespace std::chrono;
 using apptest::Control;
 using apptest::EditControl;
+using config::FieldId;
 
 std::int64_t UtcSeconds(year_month_day date, hours hour, minutes minute) {
     return duration_cast<seconds>((sys_days{date} + hour + minute).time_since_epoch()).count();
 }
 
 const std::int64_t kSomeTime = UtcSeconds(2024y / May / 17, 13h, 45min);
+
+// The date and time fields of the Date/time setup page: year, month, day, hour, minute.
+const char* const kDateControls[] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17"};
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -74,7 +79,7 @@ class WindowTest : public ::testing::Test {
         return window;
     }
 
-    QString Text(int edit) const { return EditControl(*form, edit)->text(); }
+    QString Text(const char* edit) const { return Control<QLineEdit>(*form, edit)->text(); }
 
     apptest::FixedClock clock{kSomeTime};
     device::HidapiBackend backend;
@@ -96,10 +101,10 @@ struct EditRow {
     bool password = false;
 };
 
-const std::string kWu0(config::kWeatherUndergroundServerIp[0]);
-const std::string kWu1(config::kWeatherUndergroundServerIp[1]);
-const std::string kWu2(config::kWeatherUndergroundServerIp[2]);
-const std::string kWu3(config::kWeatherUndergroundServerIp[3]);
+const std::string kWu0(config::DottedParts(config::kWeatherUndergroundServerIp)[0]);
+const std::string kWu1(config::DottedParts(config::kWeatherUndergroundServerIp)[1]);
+const std::string kWu2(config::DottedParts(config::kWeatherUndergroundServerIp)[2]);
+const std::string kWu3(config::DottedParts(config::kWeatherUndergroundServerIp)[3]);
 
 const EditRow kEditRows[] = {
     {1, "TabSheet1", 232, 88, 25, 3, "192"},
@@ -171,9 +176,62 @@ TEST_F(WindowTest, EveryEditHasItsPagePlaceSizeDefaultLimitAndEcho) {
             ASSERT_NE(limit, nullptr);
             EXPECT_EQ(limit->MaxLength(), row.maxLength);
         }
-        EXPECT_EQ(edit->isEnabled(), row.number < 13 || row.number > 17);
+        // The clock's fields are off while the PC clock is used, as it is at start-up.
+        EXPECT_EQ(edit->isEnabled(), row.text != nullptr);
     }
     EXPECT_EQ(seen.size(), 45u);
+}
+
+// Each control shows its own field: a read of an image whose shown values all differ puts each
+// value in the control the form has for that field, and takes it back from there.
+TEST_F(WindowTest, EachValueOfAReadIsShownInTheControlOfItsField) {
+    struct Shown {
+        const char* control;
+        std::size_t offset;
+        std::size_t width;  // 0: a text
+    };
+    const Shown shown[] = {
+        {"Edit1", 6, 1},    {"Edit2", 7, 1},    {"Edit3", 8, 1},    {"Edit4", 9, 1},
+        {"Edit5", 10, 1},   {"Edit6", 11, 1},   {"Edit7", 12, 1},   {"Edit8", 13, 1},
+        {"Edit9", 14, 1},   {"Edit10", 15, 1},  {"Edit11", 16, 1},  {"Edit12", 17, 1},
+        {"Edit18", 24, 0},  {"Edit19", 49, 0},  {"Edit20", 74, 1},  {"Edit21", 75, 1},
+        {"Edit22", 76, 1},  {"Edit23", 77, 1},  {"Edit44", 78, 1},  {"Edit24", 80, 0},
+        {"Edit25", 97, 0},  {"Edit26", 114, 1}, {"Edit27", 115, 1}, {"Edit28", 116, 1},
+        {"Edit29", 117, 1}, {"Edit30", 118, 2}, {"Edit31", 120, 1}, {"Edit32", 121, 1},
+        {"Edit33", 122, 1}, {"Edit34", 123, 1}, {"Edit35", 124, 2}, {"Edit36", 126, 1},
+        {"Edit37", 127, 1}, {"Edit38", 128, 1}, {"Edit39", 129, 1}, {"Edit40", 130, 2},
+        {"Edit41", 132, 0}, {"Edit42", 141, 0}, {"Edit43", 151, 0}, {"Edit45", 216, 1},
+    };
+    config::ConfigImage image{};
+    std::vector<std::string> expected;
+    for (const Shown& field : shown) {
+        const auto value = static_cast<std::uint32_t>(10 + expected.size());
+        if (field.width == 0) {
+            const std::string text = "text" + std::to_string(value);
+            std::copy(text.begin(), text.end(),
+                      image.begin() + static_cast<std::ptrdiff_t>(field.offset));
+            expected.push_back(text);
+        } else {
+            config::StoreLittleEndian(image, field.offset, field.width, value);
+            expected.push_back(std::to_string(value));
+        }
+    }
+    image[4] = 4;  // ComboBox1
+    image[5] = 1;  // ComboBox2
+    config::SealChecksum(image);
+    config::FormFields fields = form->TakeFormFields();
+    ASSERT_TRUE(config::ShowConfigImage(image, fields));
+    fields.usePcClock = false;
+
+    form->ApplyFormFields(fields);
+
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        EXPECT_EQ(Text(shown[i].control).toStdString(), expected[i]) << shown[i].control;
+    }
+    EXPECT_EQ(Control<QComboBox>(*form, "ComboBox1")->currentIndex(), 4);
+    EXPECT_EQ(Control<QComboBox>(*form, "ComboBox2")->currentIndex(), 1);
+    EXPECT_FALSE(Control<QCheckBox>(*form, "CheckBox1")->isChecked());
+    EXPECT_EQ(form->TakeFormFields(), fields);
 }
 
 TEST_F(WindowTest, WindowHasItsCaptionOuterSizeAndPosition) {
@@ -221,8 +279,8 @@ TEST_F(WindowTest, ComboBoxesAreEditableWithTheirItemsAndTheFirstSelected) {
         EXPECT_EQ(combo->currentIndex(), 0);
         EXPECT_EQ(combo->currentText().toStdString(), items->front());
     }
-    EXPECT_EQ(form->TakeFormFields().comboBox1, 0);
-    EXPECT_EQ(form->TakeFormFields().comboBox2, 0);
+    EXPECT_EQ(form->TakeFormFields().Item(FieldId::StationType), 0);
+    EXPECT_EQ(form->TakeFormFields().Item(FieldId::WeatherService), 0);
 }
 
 TEST_F(WindowTest, ComboBoxTextNamingNoItemIsNoSelectionAndEnterAddsNoItem) {
@@ -231,11 +289,11 @@ TEST_F(WindowTest, ComboBoxTextNamingNoItemIsNoSelectionAndEnterAddsNoItem) {
     QTest::keyClicks(combo, "Davis Vantage");
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(combo->count(), 6);
-    EXPECT_EQ(form->TakeFormFields().comboBox1, -1);
+    EXPECT_EQ(form->TakeFormFields().Item(FieldId::StationType), -1);
 
     combo->clearEditText();
     QTest::keyClicks(combo, "WS-2350");
-    EXPECT_EQ(form->TakeFormFields().comboBox1, 5);
+    EXPECT_EQ(form->TakeFormFields().Item(FieldId::StationType), 5);
 }
 
 TEST_F(WindowTest, DateTimePageHasItsCheckedBoxAndDisabledFields) {
@@ -526,9 +584,10 @@ TEST_F(WindowTest, EveryLimitedFieldTakesExactlyItsLimitFromTheKeyboard) {
 
 TEST_F(WindowTest, TextSetByTheProgramIsShownWholeAndTypingStillCannotLengthenIt) {
     config::FormFields fields = form->TakeFormFields();
-    fields.Edit(44) = "255";
-    fields.Edit(30) = "65535";
-    fields.Edit(18) = std::string(25, 'S');  // a stored text without its zero byte
+    fields.Text(FieldId::WuSendRate) = "255";
+    fields.Text(FieldId::AprsServer1Port) = "65535";
+    fields.Text(FieldId::WuStationId) =
+        std::string(25, 'S');  // a stored text without its zero byte
     form->ApplyFormFields(fields);
     EXPECT_EQ(form->TakeFormFields(), fields);
 
@@ -583,9 +642,8 @@ class DateTimeTest : public WindowTest, public ::testing::WithParamInterface<Dat
 };
 
 TEST_P(DateTimeTest, FieldsShowTheUtcDateAndTimeWithoutLeadingZeros) {
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Text(13 + i).toStdString(), GetParam().shown.at(static_cast<std::size_t>(i)))
-            << "Edit" << 13 + i;
+    for (std::size_t i = 0; i < std::size(kDateControls); ++i) {
+        EXPECT_EQ(Text(kDateControls[i]).toStdString(), GetParam().shown.at(i)) << kDateControls[i];
     }
 }
 
@@ -614,23 +672,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, CheckBox1EnablesAndDisablesTheDateFieldsKeepingTheirTexts) {
     auto* box = Control<QCheckBox>(*form, "CheckBox1");
     std::vector<QString> before;
-    for (int n = 13; n <= 17; ++n) before.push_back(Text(n));
+    for (const char* date : kDateControls) before.push_back(Text(date));
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(box->isChecked());
-    for (int n = 13; n <= 17; ++n) {
-        EXPECT_TRUE(EditControl(*form, n)->isEnabled()) << n;
-        EXPECT_EQ(Text(n), before.at(static_cast<std::size_t>(n - 13)));
+    for (std::size_t i = 0; i < std::size(kDateControls); ++i) {
+        EXPECT_TRUE(Control<QLineEdit>(*form, kDateControls[i])->isEnabled()) << kDateControls[i];
+        EXPECT_EQ(Text(kDateControls[i]), before.at(i));
     }
-    QLineEdit* year = EditControl(*form, 13);
+    QLineEdit* year = Control<QLineEdit>(*form, kDateControls[0]);
     year->clear();
     QTest::keyClicks(year, "2030");
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
-    for (int n = 13; n <= 17; ++n) EXPECT_FALSE(EditControl(*form, n)->isEnabled()) << n;
-    EXPECT_EQ(Text(13).toStdString(), "2030");
-    EXPECT_TRUE(form->TakeFormFields().checkBox1);
+    for (const char* date : kDateControls) {
+        EXPECT_FALSE(Control<QLineEdit>(*form, date)->isEnabled()) << date;
+    }
+    EXPECT_EQ(Text(kDateControls[0]).toStdString(), "2030");
+    EXPECT_TRUE(form->TakeFormFields().usePcClock);
 }
 
 // ---- The log and the progress bar adapters --------------------------------------------------
@@ -770,7 +830,8 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
     app::QtProgressIndicator progress(*bar);
     std::vector<std::pair<std::size_t, int>> fieldsShown;  // (lines, Edit18 length) when shown
     app::PortEventQueue queue(log, progress, [&](const config::FormFields& fields) {
-        fieldsShown.emplace_back(apptest::LogLines(*form).size(), fields.Edit(18).size());
+        fieldsShown.emplace_back(apptest::LogLines(*form).size(),
+                                 fields.Text(FieldId::WuStationId).size());
     });
     app::QueuedStatusLog workerLog(queue);
     app::QueuedProgressIndicator workerProgress(queue);
@@ -795,7 +856,8 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
             if (page == 100) workerDialogs.PlainBox("after 100");
             if (page == 250) {
                 config::FormFields fields;
-                fields.Edit(18) = std::string(static_cast<std::size_t>(page), 'x');
+                fields.Text(FieldId::WuStationId) =
+                    std::string(static_cast<std::size_t>(page), 'x');
                 queue.PushFields(fields);
             }
         }
@@ -886,24 +948,31 @@ class FileMenuTest : public WindowTest {
         config::FormFields fields = form->TakeFormFields();
         const char* const servers[] = {"57", "1", "2",  "3", "14580", "10", "0", "0",
                                        "2",  "1", "10", "0", "0",     "3",  "2"};
-        for (int i = 0; i < 15; ++i) fields.Edit(26 + i) = servers[i];
-        fields.comboBox1 = 4;
-        fields.comboBox2 = 1;
-        fields.Edit(18) = "KXYZ1";
-        fields.Edit(19) = "w\u00fc-secret";
-        fields.Edit(24) = "N0CALL";
-        fields.Edit(25) = "12345";
-        fields.Edit(44) = "7";
-        fields.checkBox1 = false;
-        fields.Edit(13) = "2020";
+        for (std::size_t i = 0; i < 15; ++i) {
+            fields.Text(config::kTextFields[config::IndexOf(FieldId::AprsServer1Ip1) + i]) =
+                servers[i];
+        }
+        fields.Item(FieldId::StationType) = 4;
+        fields.Item(FieldId::WeatherService) = 1;
+        fields.Text(FieldId::WuStationId) = "KXYZ1";
+        fields.Text(FieldId::WuPassword) = "w\u00fc-secret";
+        fields.Text(FieldId::AprsUsername) = "N0CALL";
+        fields.Text(FieldId::AprsPassword) = "12345";
+        fields.Text(FieldId::WuSendRate) = "7";
+        fields.usePcClock = false;
+        fields.Text(FieldId::Year) = "2020";
         return fields;
     }
 
     // `fields` with every field an open can set changed; the date and CheckBox1 stay.
     static config::FormFields Changed(config::FormFields fields) {
-        fields.comboBox1 = 0;
-        fields.comboBox2 = 0;
-        for (int number : {1, 18, 19, 24, 25, 43, 44}) fields.Edit(number) = "9";
+        fields.Item(FieldId::StationType) = 0;
+        fields.Item(FieldId::WeatherService) = 0;
+        for (const FieldId id :
+             {FieldId::DeviceIp1, FieldId::WuStationId, FieldId::WuPassword, FieldId::AprsUsername,
+              FieldId::AprsPassword, FieldId::AprsComment, FieldId::WuSendRate}) {
+            fields.Text(id) = "9";
+        }
         return fields;
     }
 
@@ -984,11 +1053,12 @@ TEST_F(FileMenuTest, SavedFieldsOpenAgainAsJsonOrImageByTheChosenTypeOrExtension
 
 // A field "Write to device" refuses is refused by Save with the very same box; nothing is saved.
 TEST_F(FileMenuTest, SaveRefusesABadFieldWithTheBoxWriteToDeviceShows) {
-    const std::pair<int, const char*> badFields[] = {{45, "61"}, {44, "abc"}, {1, "256"}};
-    for (const auto& [number, text] : badFields) {
-        SCOPED_TRACE("Edit" + std::to_string(number) + " = " + text);
+    const std::pair<FieldId, const char*> badFields[] = {
+        {FieldId::AprsSendRate, "61"}, {FieldId::WuSendRate, "abc"}, {FieldId::DeviceIp1, "256"}};
+    for (const auto& [id, text] : badFields) {
+        SCOPED_TRACE(config::FieldName(id) + " = " + text);
         config::FormFields fields = Typed();
-        fields.Edit(number) = text;
+        fields.Text(id) = text;
         form->ApplyFormFields(fields);
         dialogs.record.boxes.clear();
         files.saveChoice = ports::SaveChoice{dir.Path("bad.json"), ports::ConfigurationKind::Json};
@@ -1006,7 +1076,8 @@ TEST_F(FileMenuTest, SaveRefusesABadFieldWithTheBoxWriteToDeviceShows) {
 }
 
 struct RefusedFieldRow {
-    int number;
+    FieldId id;
+    const char* control;  // the control showing it
     const char* text;
     const char* page;
 };
@@ -1016,9 +1087,13 @@ struct RefusedFieldRow {
 // page was shown and whatever had the focus before; after Save as after Write to device.
 TEST_F(FileMenuTest, AfterARefusedFieldsBoxItsPageIsShownAndItHasTheFocus) {
     const RefusedFieldRow rows[] = {
-        {1, "256", "TabSheet1"}, {13, "abc", "TabSheet4"}, {44, "abc", "TabSheet2"},
-        {20, "-1", "TabSheet2"}, {45, "61", "TabSheet3"},  {41, "91", "TabSheet3"},
-        {43, "\t", "TabSheet3"},
+        {FieldId::DeviceIp1, "Edit1", "256", "TabSheet1"},
+        {FieldId::Year, "Edit13", "abc", "TabSheet4"},
+        {FieldId::WuSendRate, "Edit44", "abc", "TabSheet2"},
+        {FieldId::WuServerIp1, "Edit20", "-1", "TabSheet2"},
+        {FieldId::AprsSendRate, "Edit45", "61", "TabSheet3"},
+        {FieldId::AprsLatitude, "Edit41", "91", "TabSheet3"},
+        {FieldId::AprsComment, "Edit43", "\t", "TabSheet3"},
     };
     using Command = std::pair<const char*, std::function<void()>>;
     const Command commands[] = {
@@ -1037,10 +1112,9 @@ TEST_F(FileMenuTest, AfterARefusedFieldsBoxItsPageIsShownAndItHasTheFocus) {
     const config::FormFields typed = Typed();  // CheckBox1 off: the date fields count
     for (const RefusedFieldRow& row : rows) {
         for (const auto& [command, run] : commands) {
-            SCOPED_TRACE(std::string(command) + ": Edit" + std::to_string(row.number) + " = " +
-                         row.text);
+            SCOPED_TRACE(std::string(command) + ": " + row.control + " = " + row.text);
             config::FormFields fields = typed;
-            fields.Edit(row.number) = row.text;
+            fields.Text(row.id) = row.text;
             form->ApplyFormFields(fields);
             pages->setCurrentWidget(Control<QWidget>(*form, "TabSheet5"));
             memo->setFocus();
@@ -1055,7 +1129,7 @@ TEST_F(FileMenuTest, AfterARefusedFieldsBoxItsPageIsShownAndItHasTheFocus) {
             ASSERT_EQ(dialogs.record.boxes.size(), 1u);
             EXPECT_EQ(pageWhileBoxShown, "TabSheet5");  // the box first, then the field
             EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), row.page);
-            QLineEdit* field = EditControl(*form, row.number);
+            auto* field = Control<QLineEdit>(*form, row.control);
             EXPECT_EQ(QApplication::focusWidget(), field)
                 << (QApplication::focusWidget() != nullptr
                         ? QApplication::focusWidget()->objectName().toStdString()

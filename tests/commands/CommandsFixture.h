@@ -23,6 +23,7 @@
 
 namespace commandstest {
 
+using config::FieldId;
 using Lines = std::vector<std::string>;
 using Box = testsupport::ShownBox;
 
@@ -140,14 +141,18 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
     // Weather Underground send rate is 255, more digits than the field takes from the keyboard.
     config::ConfigImage StoredConfiguration() const {
         config::FormFields fields = Defaults();
-        fields.comboBox1 = 3;
-        fields.comboBox2 = 1;
-        const std::pair<int, const char*> texts[] = {
-            {1, "10"},     {4, "7"},     {18, "KXYZ1"}, {19, "secret"}, {24, "N0CALL"},
-            {25, "12345"}, {26, "57"},   {27, "1"},     {28, "2"},      {29, "3"},
-            {30, "14580"}, {43, "Roof"}, {45, "10"},
+        fields.Item(FieldId::StationType) = 3;
+        fields.Item(FieldId::WeatherService) = 1;
+        const std::pair<FieldId, const char*> texts[] = {
+            {FieldId::DeviceIp1, "10"},          {FieldId::DeviceIp4, "7"},
+            {FieldId::WuStationId, "KXYZ1"},     {FieldId::WuPassword, "secret"},
+            {FieldId::AprsUsername, "N0CALL"},   {FieldId::AprsPassword, "12345"},
+            {FieldId::AprsServer1Ip1, "57"},     {FieldId::AprsServer1Ip2, "1"},
+            {FieldId::AprsServer1Ip3, "2"},      {FieldId::AprsServer1Ip4, "3"},
+            {FieldId::AprsServer1Port, "14580"}, {FieldId::AprsComment, "Roof"},
+            {FieldId::AprsSendRate, "10"},
         };
-        for (const auto& [number, text] : texts) fields.Edit(number) = text;
+        for (const auto& [id, text] : texts) fields.Text(id) = text;
         config::ConfigImage image{};
         testsupport::RecordingDialogs quiet;
         EXPECT_TRUE(testsupport::BuildShowingBoxes(fields, image, clock, quiet));

@@ -33,7 +33,7 @@ class CommandFiles : public CommandsTest {
 TEST_F(CommandsTest, WriteWithAFieldOutOfRangeShowsItsMessageAndLooksForNoDevice) {
     Plug();
     config::FormFields fields = Defaults();
-    fields.Edit(1) = "256";
+    fields.Text(FieldId::DeviceIp1) = "256";
 
     const commands::WriteResult result = Write(Context(), fields);
 
@@ -56,7 +56,7 @@ TEST_F(CommandsTest, WriteOfATextThatIsNoNumberEndsInTheStandardErrorDisplay) {
     for (const auto& [text, shownText] : rows) {
         dialogs.record.boxes.clear();
         config::FormFields fields = Defaults();
-        fields.Edit(44) = text;
+        fields.Text(FieldId::WuSendRate) = text;
         EXPECT_EQ(Write(Context(), fields).outcome, Outcome::Refused);
         EXPECT_EQ(dialogs.record.boxes, (std::vector<Box>{{Box::Kind::Error, shownText, ""}}));
     }
@@ -67,7 +67,7 @@ TEST_F(CommandsTest, WriteOfATextThatIsNoNumberEndsInTheStandardErrorDisplay) {
 TEST_F(CommandsTest, WriteSendsThe64PagesOfTheImagePackedFromTheFields) {
     Plug();
     config::FormFields fields = Defaults();
-    fields.Edit(18) = "KXYZ1";
+    fields.Text(FieldId::WuStationId) = "KXYZ1";
     config::ConfigImage expected{};
     ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, expected, clock, dialogs.record));
 
@@ -88,8 +88,8 @@ TEST_F(CommandsTest, ReadShowsTheStoredValuesBeforeItsVerdictThenTheFirmwareVers
     const config::ConfigImage image = StoredConfiguration();
     model.SetEeprom(image);
     config::FormFields current = Defaults();
-    current.checkBox1 = false;
-    current.Edit(13) = "2020";
+    current.usePcClock = false;
+    current.Text(FieldId::Year) = "2020";
 
     const commands::ReadResult result = Read(Context(), current, Show());
 
@@ -98,9 +98,9 @@ TEST_F(CommandsTest, ReadShowsTheStoredValuesBeforeItsVerdictThenTheFirmwareVers
     EXPECT_EQ(journal.lines, lines);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], Shown(image, current));
-    EXPECT_EQ(shown[0].Edit(44), "255");
-    EXPECT_EQ(shown[0].Edit(13), "2020");  // the date fields and the check box stay
-    EXPECT_FALSE(shown[0].checkBox1);
+    EXPECT_EQ(shown[0].Text(FieldId::WuSendRate), "255");
+    EXPECT_EQ(shown[0].Text(FieldId::Year), "2020");  // the date fields and the check box stay
+    EXPECT_FALSE(shown[0].usePcClock);
     // The fields are shown before the verdict line; the version box comes last.
     const auto& events = journal.events;
     const auto at = [&](const std::string& event) {

@@ -20,12 +20,12 @@ class ConfigurationFilesTest : public CommandsTest {
     // Fields unlike the defaults, with both passwords and a manual date.
     config::FormFields Typed() const {
         config::FormFields fields = Defaults();
-        fields.comboBox1 = 4;
-        fields.Edit(18) = "KXYZ1";
-        fields.Edit(19) = "wü-secret";
-        fields.Edit(25) = "12345";
-        fields.checkBox1 = false;
-        fields.Edit(13) = "2020";
+        fields.Item(FieldId::StationType) = 4;
+        fields.Text(FieldId::WuStationId) = "KXYZ1";
+        fields.Text(FieldId::WuPassword) = "wü-secret";
+        fields.Text(FieldId::AprsPassword) = "12345";
+        fields.usePcClock = false;
+        fields.Text(FieldId::Year) = "2020";
         return fields;
     }
 
@@ -57,9 +57,12 @@ TEST_F(ConfigurationFilesTest, AFileWithoutDateAndTimeLeavesThemAsTheyStand) {
 
     ASSERT_TRUE(opened.has_value());
     config::FormFields expected = Defaults();
-    expected.Edit(24) = "N0CALL";
-    expected.checkBox1 = current.checkBox1;
-    for (int number = 13; number <= 17; ++number) expected.Edit(number) = current.Edit(number);
+    expected.Text(FieldId::AprsUsername) = "N0CALL";
+    expected.usePcClock = current.usePcClock;
+    for (const FieldId id :
+         {FieldId::Year, FieldId::Month, FieldId::Day, FieldId::Hour, FieldId::Minute}) {
+        expected.Text(id) = current.Text(id);
+    }
     EXPECT_EQ(*opened, expected);
 }
 
@@ -78,13 +81,14 @@ TEST_F(ConfigurationFilesTest, AnImageSavesPackedAndOpensAsAReadShowsIt) {
     config::ConfigImage packed{};
     std::copy(image.value->begin(), image.value->end(), packed.begin());
     EXPECT_EQ(*opened, Shown(packed, current));
-    EXPECT_EQ(opened->Edit(19), "wü-secret");
-    EXPECT_EQ(opened->Edit(13), current.Edit(13)) << "a read does not show the date";
+    EXPECT_EQ(opened->Text(FieldId::WuPassword), "wü-secret");
+    EXPECT_EQ(opened->Text(FieldId::Year), current.Text(FieldId::Year))
+        << "a read does not show the date";
 }
 
 TEST_F(ConfigurationFilesTest, FieldsTheWindowRefusesAreNotSaved) {
     config::FormFields fields = Typed();
-    fields.Edit(45) = "61";
+    fields.Text(FieldId::AprsSendRate) = "61";
     const std::string path = files.Path("bad.json");
 
     EXPECT_FALSE(Save(path, fields, clock, dialogs, journal));
@@ -129,8 +133,8 @@ TEST_F(ConfigurationFilesTest, ASavedConfigurationGoesToTheDeviceAndComesBack) {
     ASSERT_TRUE(Save(path, saved, clock, dialogs, journal));
 
     config::FormFields changed = saved;
-    changed.Edit(18) = "OTHER";
-    changed.Edit(19) = "other";
+    changed.Text(FieldId::WuStationId) = "OTHER";
+    changed.Text(FieldId::WuPassword) = "other";
     const auto opened = Open(path, changed, clock, dialogs, journal);
     ASSERT_TRUE(opened.has_value());
     ASSERT_EQ(Write(Context(), *opened).outcome, commands::Outcome::Success);
@@ -142,8 +146,8 @@ TEST_F(ConfigurationFilesTest, ASavedConfigurationGoesToTheDeviceAndComesBack) {
     EXPECT_EQ(read.image, expected);
     ASSERT_TRUE(read.fields.has_value());
     EXPECT_EQ(*read.fields, Shown(expected, Defaults()));
-    EXPECT_EQ(read.fields->Edit(18), "KXYZ1");
-    EXPECT_EQ(read.fields->Edit(19), "wü-secret");
+    EXPECT_EQ(read.fields->Text(FieldId::WuStationId), "KXYZ1");
+    EXPECT_EQ(read.fields->Text(FieldId::WuPassword), "wü-secret");
 }
 
 }  // namespace

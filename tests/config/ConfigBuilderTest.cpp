@@ -27,7 +27,8 @@ using testsupport::RecordingDialogs;
 using testsupport::ShownBox;
 
 using Bytes = std::vector<std::uint8_t>;
-using EditTexts = std::vector<std::pair<int, std::string>>;
+using enum FieldId;
+using FieldTexts = std::vector<std::pair<FieldId, std::string>>;
 
 void Put(ConfigImage& image, std::size_t offset, const Bytes& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) image[offset + i] = bytes[i];
@@ -47,8 +48,8 @@ Bytes Slice(const ConfigImage& image, std::size_t offset, std::size_t count) {
 class BuildTest : public ::testing::Test {
   protected:
     bool Build() { return testsupport::BuildShowingBoxes(fields, image, clock, dialogs); }
-    void Set(const EditTexts& edits) {
-        for (const auto& [number, text] : edits) fields.Edit(number) = text;
+    void Set(const FieldTexts& edits) {
+        for (const auto& [id, text] : edits) fields.Text(id) = text;
     }
 
     FormFields fields = DefaultFormFields();
@@ -87,14 +88,14 @@ TEST_F(BuildTest, SameSecondGivesTheSameImage) {
 TEST_F(BuildTest, SendRateOfAprsLiesOutsideTheChecksum) {
     ASSERT_TRUE(Build());
     const ConfigImage first = image;
-    fields.Edit(45) = "60";
+    fields.Text(AprsSendRate) = "60";
     ASSERT_TRUE(Build());
     EXPECT_EQ(image[216], 60);
     EXPECT_EQ(Slice(image, 0, 216), Slice(first, 0, 216));
 }
 
 TEST_F(BuildTest, DateAndTimeComeFromTheClockWhenChecked) {
-    Set({{13, ""}, {14, "abc"}, {15, "99"}, {16, " "}, {17, "-1"}});
+    Set({{Year, ""}, {Month, "abc"}, {Day, "99"}, {Hour, " "}, {Minute, "-1"}});
     clock = FixedClock{951782400 + 9 * 3600 + 5 * 60};  // 2000-02-29 09:05 UTC
     ASSERT_TRUE(Build());
     EXPECT_EQ(Slice(image, 18, 6), (Bytes{208, 7, 2, 29, 9, 5}));
@@ -115,17 +116,21 @@ TEST_F(BuildTest, DateTimeAndStampComeFromOneClockReading) {
 }
 
 TEST_F(BuildTest, DateAndTimeComeFromTheBoxesWhenClear) {
-    fields.checkBox1 = false;
-    Set({{13, "2100"}, {14, "2"}, {15, "31"}, {16, "23"}, {17, "59"}});  // day not checked
-    ASSERT_TRUE(Build());                                                // against the month
+    fields.usePcClock = false;
+    Set({{Year, "2100"},
+         {Month, "2"},
+         {Day, "31"},
+         {Hour, "23"},
+         {Minute, "59"}});  // day not checked
+    ASSERT_TRUE(Build());   // against the month
     EXPECT_EQ(Slice(image, 18, 6), (Bytes{0x34, 0x08, 2, 31, 23, 59}));
 }
 
 TEST_F(BuildTest, ComboIndexesAreStoredAsTheirLowByte) {
     for (const auto& [combo1, combo2, byte4, byte5] :
          {std::tuple{5, 1, 5, 1}, std::tuple{-1, -1, 255, 255}, std::tuple{3, 0, 3, 0}}) {
-        fields.comboBox1 = combo1;
-        fields.comboBox2 = combo2;
+        fields.Item(StationType) = combo1;
+        fields.Item(WeatherService) = combo2;
         ASSERT_TRUE(Build());
         EXPECT_EQ(image[4], byte4);
         EXPECT_EQ(image[5], byte5);
@@ -136,14 +141,18 @@ TEST_F(BuildTest, ComboIndexesAreStoredAsTheirLowByte) {
 
 struct Accepted {
     const char* name;
-    EditTexts edits;
+    FieldTexts edits;
     std::size_t offset;
     Bytes stored;
 };
 
-const EditTexts kRow1 = {{26, "1"}, {27, "2"}, {28, "3"}, {29, "4"}, {30, "14580"}};
+const FieldTexts kRow1 = {{AprsServer1Ip1, "1"},
+                          {AprsServer1Ip2, "2"},
+                          {AprsServer1Ip3, "3"},
+                          {AprsServer1Ip4, "4"},
+                          {AprsServer1Port, "14580"}};
 
-EditTexts With(EditTexts base, const EditTexts& more) {
+FieldTexts With(FieldTexts base, const FieldTexts& more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
 }
@@ -163,48 +172,64 @@ const std::string k64 = "0123456789012345678901234567890123456789012345678901234
 INSTANTIATE_TEST_SUITE_P(
     Values, BuildAccepts,
     ::testing::Values(
-        Accepted{"OctetsAt255", {{1, "255"}, {2, "255"}, {3, "255"}, {4, "255"}}, 6,
+        Accepted{"OctetsAt255",
+                 {{DeviceIp1, "255"}, {DeviceIp2, "255"}, {DeviceIp3, "255"}, {DeviceIp4, "255"}},
+                 6,
                  {255, 255, 255, 255}},
-        Accepted{"OctetsAt0", {{9, "0"}, {10, "0"}, {11, "0"}, {12, "0"}}, 14, {0, 0, 0, 0}},
-        Accepted{"LeadingSpace", {{1, " 7"}}, 6, {7}},
-        Accepted{"DollarHex", {{1, "$1F"}}, 6, {31}},
-        Accepted{"XHex", {{2, "x1F"}}, 7, {31}},
-        Accepted{"ZeroXHexInUnlimitedBox", {{20, "0x1F"}}, 74, {31}},
-        Accepted{"SendRate60", {{44, "60"}}, 78, {60}},
-        Accepted{"AprsSendRate1", {{45, "1"}}, 216, {1}},
+        Accepted{"OctetsAt0",
+                 {{DeviceGateway1, "0"},
+                  {DeviceGateway2, "0"},
+                  {DeviceGateway3, "0"},
+                  {DeviceGateway4, "0"}},
+                 14,
+                 {0, 0, 0, 0}},
+        Accepted{"LeadingSpace", {{DeviceIp1, " 7"}}, 6, {7}},
+        Accepted{"DollarHex", {{DeviceIp1, "$1F"}}, 6, {31}},
+        Accepted{"XHex", {{DeviceIp2, "x1F"}}, 7, {31}},
+        Accepted{"ZeroXHexInUnlimitedBox", {{WuServerIp1, "0x1F"}}, 74, {31}},
+        Accepted{"SendRate60", {{WuSendRate, "60"}}, 78, {60}},
+        Accepted{"AprsSendRate1", {{AprsSendRate, "1"}}, 216, {1}},
         Accepted{"Row1", kRow1, 114, {1, 2, 3, 4, 0xF4, 0x38}},
-        Accepted{"Port65535", With(kRow1, {{30, "65535"}}), 118, {255, 255}},
-        Accepted{"Port300", With(kRow1, {{30, "300"}}), 118, {44, 1}},
-        Accepted{"Port0", With(kRow1, {{30, "0"}}), 118, {0, 0}},
+        Accepted{"Port65535", With(kRow1, {{AprsServer1Port, "65535"}}), 118, {255, 255}},
+        Accepted{"Port300", With(kRow1, {{AprsServer1Port, "300"}}), 118, {44, 1}},
+        Accepted{"Port0", With(kRow1, {{AprsServer1Port, "0"}}), 118, {0, 0}},
         Accepted{"Rows1And3WithoutRow2",
-                 With(kRow1, {{36, "9"}, {37, "8"}, {38, "7"}, {39, "6"}, {40, "1"}}), 114,
+                 With(kRow1,
+                      {{AprsServer3Ip1, "9"},
+                       {AprsServer3Ip2, "8"},
+                       {AprsServer3Ip3, "7"},
+                       {AprsServer3Ip4, "6"},
+                       {AprsServer3Port, "1"}}),
+                 114,
                  {1, 2, 3, 4, 0xF4, 0x38, 0, 0, 0, 0, 0, 0, 9, 8, 7, 6, 1, 0}},
-        Accepted{"SouthernLatitude", {{41, "0000.00S"}}, 132, {'0', '0', '0', '0', '.', '0', '0',
-                                                                'S', 0}},
-        Accepted{"UncheckedLatitudeDigits", {{41, "9999.99S"}}, 132,
+        Accepted{"SouthernLatitude", {{AprsLatitude, "0000.00S"}}, 132,
+                 {'0', '0', '0', '0', '.', '0', '0', 'S', 0}},
+        Accepted{"UncheckedLatitudeDigits", {{AprsLatitude, "9999.99S"}}, 132,
                  {'9', '9', '9', '9', '.', '9', '9', 'S', 0}},
-        Accepted{"WesternLongitude", {{42, "00000.00W"}}, 141,
+        Accepted{"WesternLongitude", {{AprsLongitude, "00000.00W"}}, 141,
                  {'0', '0', '0', '0', '0', '.', '0', '0', 'W', 0}},
-        Accepted{"TildeAndSpaceComment", {{43, "~ ~"}}, 151, {'~', ' ', '~', 0}},
-        Accepted{"EmptyComment", {{43, ""}}, 151, Bytes(65, 0)},
-        Accepted{"Comment64", {{43, k64}}, 151,
+        Accepted{"TildeAndSpaceComment", {{AprsComment, "~ ~"}}, 151, {'~', ' ', '~', 0}},
+        Accepted{"EmptyComment", {{AprsComment, ""}}, 151, Bytes(65, 0)},
+        Accepted{"Comment64", {{AprsComment, k64}}, 151,
                  [] {
                      Bytes bytes(k64.begin(), k64.end());
                      bytes.push_back(0);  // the zero byte at 215
                      return bytes;
                  }()},
-        Accepted{"StationId24", {{18, k24}}, 24, [] {
+        Accepted{"StationId24", {{WuStationId, k24}}, 24, [] {
                      Bytes bytes(k24.begin(), k24.end());
                      bytes.push_back(0);
                      return bytes;
                  }()},
-        Accepted{"PasswordAsTyped", {{19, "p w\t!"}}, 49, {'p', ' ', 'w', '\t', '!', 0}},
+        Accepted{"PasswordAsTyped", {{WuPassword, "p w\t!"}}, 49, {'p', ' ', 'w', '\t', '!', 0}},
         // Texts are held in ISO-8859-1: one byte per character.
-        Accepted{"Latin1StationId", {{18, "Z\xC3\xBCrich"}}, 24,
+        Accepted{"Latin1StationId", {{WuStationId, "Z\xC3\xBCrich"}}, 24,
                  {'Z', 0xFC, 'r', 'i', 'c', 'h', 0}},
-        Accepted{"Latin1Username24Chars", {{24, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3"
-                                                "\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                                                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}},
+        Accepted{"Latin1Username24Chars",
+                 {{AprsUsername,
+                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                   "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}},
                  80, [] {
                      Bytes bytes(16, 0xE9);  // 16 characters fit although 32 UTF-8 bytes
                      bytes.push_back(0);
@@ -217,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Refused {
     const char* name;
     bool clockChecked;
-    EditTexts edits;
+    FieldTexts edits;
     std::string message;
     std::size_t offset;  // the failing field's bytes after the failure
     Bytes stored;
@@ -227,7 +252,7 @@ class BuildRefuses : public BuildTest, public ::testing::WithParamInterface<Refu
 
 TEST_P(BuildRefuses, ShowsTheFieldsMessageAndReturnsFalse) {
     const Refused& row = GetParam();
-    fields.checkBox1 = row.clockChecked;
+    fields.usePcClock = row.clockChecked;
     Set(row.edits);
 
     EXPECT_FALSE(Build());
@@ -248,271 +273,302 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refused{"DeviceIp256",
                 true,
-                {{1, "256"}},
+                {{DeviceIp1, "256"}},
                 "(Device setup) Device IP - range error (0 - 255).",
                 6,
                 {0, 0}},
         Refused{"DeviceIpFourthMinus1",
                 true,
-                {{4, "-1"}},
+                {{DeviceIp4, "-1"}},
                 "(Device setup) Device IP - range error (0 - 255).",
                 6,
                 {192, 168, 2, 255, 0}},
         Refused{"Netmask256",
                 true,
-                {{5, "256"}},
+                {{DeviceNetmask1, "256"}},
                 "(Device setup) Device netmask - range error (0 - 255).",
                 10,
                 {0, 0}},
         Refused{"GatewayFirstMinus1",
                 true,
-                {{9, "-1"}},
+                {{DeviceGateway1, "-1"}},
                 "(Device setup) Device gateway - range error (0 - 255).",
                 14,
                 {255, 0}},
         Refused{"Year2010",
                 false,
-                {{13, "2010"}},
+                {{Year, "2010"}},
                 "(Date/time setup) Year - range error (2011 - 2100).",
                 18,
                 {0xDA, 0x07, 0}},
         Refused{"Year2101",
                 false,
-                {{13, "2101"}},
+                {{Year, "2101"}},
                 "(Date/time setup) Year - range error (2011 - 2100).",
                 18,
                 {0x35, 0x08, 0}},
         Refused{"Month13",
                 false,
-                {{14, "13"}},
+                {{Month, "13"}},
                 "(Date/time setup) Month - range error (1 - 12).",
                 20,
                 {13, 0}},
         Refused{"Month0",
                 false,
-                {{14, "0"}},
+                {{Month, "0"}},
                 "(Date/time setup) Month - range error (1 - 12).",
                 18,
                 {220, 7, 0, 0}},
         Refused{"Day32",
                 false,
-                {{15, "32"}},
+                {{Day, "32"}},
                 "(Date/time setup) Day - range error (1 - 31).",
                 21,
                 {32, 0}},
         Refused{"Hour24",
                 false,
-                {{16, "24"}},
+                {{Hour, "24"}},
                 "(Date/time setup) Hour - range error (0 - 23).",
                 22,
                 {24, 0}},
         Refused{"Minute60",
                 false,
-                {{17, "60"}},
+                {{Minute, "60"}},
                 "(Date/time setup) Min - range error (0 - 59).",
                 23,
                 {60, 0}},
         Refused{"WuServer300",
                 true,
-                {{23, "300"}},
+                {{WuServerIp4, "300"}},
                 "(WeatherUnderground) Server IP - range error (0 - 255).",
                 74,
                 {38, 102, 136, 44, 0}},
         Refused{"WuSendRate0",
                 true,
-                {{44, "0"}},
+                {{WuSendRate, "0"}},
                 "(WeatherUnderground) Weather send rate - range error (1 - 60).",
                 78,
                 {0}},
         Refused{"WuSendRate61",
                 true,
-                {{44, "61"}},
+                {{WuSendRate, "61"}},
                 "(WeatherUnderground) Weather send rate - range error (1 - 60).",
                 78,
                 {61, 0}},
-        Refused{"Row1Ip256", true, With(kRow1, {{29, "256"}}), kRow1Ip, 114, {1, 2, 3, 0, 0, 0}},
-        Refused{"Row1Port65536", true, With(kRow1, {{30, "65536"}}), kRow1Port, 118, {0, 0}},
-        Refused{"Row1PortMinus1", true, With(kRow1, {{30, "-1"}}), kRow1Port, 118, {255, 255}},
+        Refused{"Row1Ip256",
+                true,
+                With(kRow1, {{AprsServer1Ip4, "256"}}),
+                kRow1Ip,
+                114,
+                {1, 2, 3, 0, 0, 0}},
+        Refused{"Row1Port65536",
+                true,
+                With(kRow1, {{AprsServer1Port, "65536"}}),
+                kRow1Port,
+                118,
+                {0, 0}},
+        Refused{"Row1PortMinus1",
+                true,
+                With(kRow1, {{AprsServer1Port, "-1"}}),
+                kRow1Port,
+                118,
+                {255, 255}},
         Refused{"Row2Ip",
                 true,
-                {{31, "-5"}, {32, "0"}, {33, "0"}, {34, "0"}, {35, "1"}},
+                {{AprsServer2Ip1, "-5"},
+                 {AprsServer2Ip2, "0"},
+                 {AprsServer2Ip3, "0"},
+                 {AprsServer2Ip4, "0"},
+                 {AprsServer2Port, "1"}},
                 "(APRS-IS) Server IP2 - range error (0 - 255).",
                 120,
                 {251, 0}},
         Refused{"Row2Port",
                 true,
-                {{31, "1"}, {32, "1"}, {33, "1"}, {34, "1"}, {35, "70000"}},
+                {{AprsServer2Ip1, "1"},
+                 {AprsServer2Ip2, "1"},
+                 {AprsServer2Ip3, "1"},
+                 {AprsServer2Ip4, "1"},
+                 {AprsServer2Port, "70000"}},
                 "(APRS-IS) Server Port 2 - range error (0 - 65535).",
                 124,
                 {0x70, 0x11}},
         Refused{"Row3Ip",
                 true,
-                {{36, "1"}, {37, "1"}, {38, "1000"}, {39, "1"}, {40, "1"}},
+                {{AprsServer3Ip1, "1"},
+                 {AprsServer3Ip2, "1"},
+                 {AprsServer3Ip3, "1000"},
+                 {AprsServer3Ip4, "1"},
+                 {AprsServer3Port, "1"}},
                 "(APRS-IS) Server IP3 - range error (0 - 255).",
                 126,
                 {1, 1, 0xE8, 0}},
         Refused{"Row3Port",
                 true,
-                {{36, "1"}, {37, "1"}, {38, "1"}, {39, "1"}, {40, "$10000"}},
+                {{AprsServer3Ip1, "1"},
+                 {AprsServer3Ip2, "1"},
+                 {AprsServer3Ip3, "1"},
+                 {AprsServer3Ip4, "1"},
+                 {AprsServer3Port, "$10000"}},
                 "(APRS-IS) Server Port 3 - range error (0 - 65535).",
                 130,
                 {0, 0}},
         Refused{"LatitudeLowerCase",
                 true,
-                {{41, "5221.60n"}},
+                {{AprsLatitude, "5221.60n"}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         Refused{"Latitude7Chars",
                 true,
-                {{41, "5221.6N"}},
+                {{AprsLatitude, "5221.6N"}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         Refused{"LatitudeComma",
                 true,
-                {{41, "5221,60N"}},
+                {{AprsLatitude, "5221,60N"}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         Refused{"Latitude9Chars",
                 true,
-                {{41, "05221.60N"}},
+                {{AprsLatitude, "05221.60N"}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         Refused{"LatitudeEmpty",
                 true,
-                {{41, ""}},
+                {{AprsLatitude, ""}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         Refused{"LatitudeLetterDigit",
                 true,
-                {{41, "52a1.60N"}},
+                {{AprsLatitude, "52a1.60N"}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         // eight characters, but one outside ISO-8859-1 (a fullwidth N)
         Refused{"LatitudeWideN",
                 true,
-                {{41, "5221.60\xEF\xBC\xAE"}},
+                {{AprsLatitude, "5221.60\xEF\xBC\xAE"}},
                 "(APRS-IS) Latitude - syntax error (ex. 5221.60N).",
                 132,
                 Bytes(9, 0)},
         Refused{"Longitude8Chars",
                 true,
-                {{42, "1653.63E"}},
+                {{AprsLongitude, "1653.63E"}},
                 "(APRS-IS) Longitude - syntax error (ex. 01653.63E).",
                 141,
                 Bytes(10, 0)},
         Refused{"LongitudeLowerCase",
                 true,
-                {{42, "01653.63e"}},
+                {{AprsLongitude, "01653.63e"}},
                 "(APRS-IS) Longitude - syntax error (ex. 01653.63E).",
                 141,
                 Bytes(10, 0)},
         Refused{"LongitudeNorth",
                 true,
-                {{42, "01653.63N"}},
+                {{AprsLongitude, "01653.63N"}},
                 "(APRS-IS) Longitude - syntax error (ex. 01653.63E).",
                 141,
                 Bytes(10, 0)},
         Refused{"CommentTab",
                 true,
-                {{43, "a\tb"}},
+                {{AprsComment, "a\tb"}},
                 "(APRS-IS) Comment - forbidden characters.",
                 151,
                 {'a', '\t', 'b', 0}},
         Refused{"CommentLatin1Letter",
                 true,
-                {{43, "caf\xC3\xA9"}},
+                {{AprsComment, "caf\xC3\xA9"}},
                 "(APRS-IS) Comment - forbidden characters.",
                 151,
                 {'c', 'a', 'f', 0xE9, 0}},
         Refused{"CommentDelete",
                 true,
-                {{43, "\x7F"}},
+                {{AprsComment, "\x7F"}},
                 "(APRS-IS) Comment - forbidden characters.",
                 151,
                 {0x7F, 0}},
         Refused{"AprsSendRate0",
                 true,
-                {{45, "0"}},
+                {{AprsSendRate, "0"}},
                 "(APRS-IS) Weather send rate - range error (1 - 60).",
                 216,
                 {0, 0}},
         Refused{"AprsSendRate61",
                 true,
-                {{45, "61"}},
+                {{AprsSendRate, "61"}},
                 "(APRS-IS) Weather send rate - range error (1 - 60).",
                 216,
                 {61, 0}},
         // A character the image cannot hold is refused, never replaced by another one.
         Refused{"StationIdEuro",
                 true,
-                {{18, "WS\xE2\x82\xAC"}},
+                {{WuStationId, "WS\xE2\x82\xAC"}},
                 "(WeatherUnderground) Station ID - forbidden characters.",
                 24,
                 Bytes(25, 0)},
         Refused{"StationIdBadUtf8",
                 true,
-                {{18, "\xFF"}},
+                {{WuStationId, "\xFF"}},
                 "(WeatherUnderground) Station ID - forbidden characters.",
                 24,
                 Bytes(25, 0)},
         Refused{"WuPasswordOmega",
                 true,
-                {{19, "\xCE\xA9mega"}},
+                {{WuPassword, "\xCE\xA9mega"}},
                 "(WeatherUnderground) Password - forbidden characters.",
                 49,
                 Bytes(25, 0)},
         Refused{"UsernameEmoji",
                 true,
-                {{24, "\xF0\x9F\x98\x80"}},
+                {{AprsUsername, "\xF0\x9F\x98\x80"}},
                 "(APRS-IS) Username - forbidden characters.",
                 80,
                 Bytes(17, 0)},
         Refused{"AprsPasswordOverlong",
                 true,
-                {{25, "\xC0\xB0"}},
+                {{AprsPassword, "\xC0\xB0"}},
                 "(APRS-IS) Password - forbidden characters.",
                 97,
                 Bytes(17, 0)},
         Refused{"CommentEuro",
                 true,
-                {{43, "5\xE2\x82\xAC"}},
+                {{AprsComment, "5\xE2\x82\xAC"}},
                 "(APRS-IS) Comment - forbidden characters.",
                 151,
                 Bytes(65, 0)},
         // A text longer than its field is refused, never cut and never written past the field.
         Refused{"StationId25",
                 true,
-                {{18, k24 + "Y"}},
+                {{WuStationId, k24 + "Y"}},
                 "(WeatherUnderground) Station ID - too long (max 24 characters).",
                 24,
                 Bytes(25, 0)},
         Refused{"WuPassword25",
                 true,
-                {{19, k24 + "Y"}},
+                {{WuPassword, k24 + "Y"}},
                 "(WeatherUnderground) Password - too long (max 24 characters).",
                 49,
                 Bytes(25, 0)},
         Refused{"Username17",
                 true,
-                {{24, "ABCDEFGHIJKLMNOPQ"}},
+                {{AprsUsername, "ABCDEFGHIJKLMNOPQ"}},
                 "(APRS-IS) Username - too long (max 16 characters).",
                 80,
                 Bytes(17, 0)},
         Refused{"AprsPassword17",
                 true,
-                {{25, "ABCDEFGHIJKLMNOPQ"}},
+                {{AprsPassword, "ABCDEFGHIJKLMNOPQ"}},
                 "(APRS-IS) Password - too long (max 16 characters).",
                 97,
                 Bytes(17, 0)},
         Refused{"Comment65",
                 true,
-                {{43, k64 + "4"}},
+                {{AprsComment, k64 + "4"}},
                 "(APRS-IS) Comment - too long (max 64 characters).",
                 151,
                 Bytes(66, 0)}),
@@ -529,13 +585,13 @@ TEST_F(BuildTest, ZeroCharacterInAnyTextFieldIsForbidden) {
             continue;
         }
         const std::string valid =
-            field.kind == FieldKind::Position ? DefaultFormFields().Edit(field.control) : "N0CALL";
+            field.kind == FieldKind::Position ? DefaultFormFields().Text(*field.id) : "N0CALL";
         for (const std::size_t at : {std::size_t{0}, std::size_t{3}, valid.size()}) {
             SCOPED_TRACE(std::string(field.name) + ", zero at " + std::to_string(at));
             fields = DefaultFormFields();
-            fields.Edit(field.control) = valid;
+            fields.Text(*field.id) = valid;
             ASSERT_TRUE(Build()) << "the text without the zero must be accepted";
-            fields.Edit(field.control).insert(at, 1, '\0');
+            fields.Text(*field.id).insert(at, 1, '\0');
             dialogs.boxes.clear();
 
             EXPECT_FALSE(Build());
@@ -546,22 +602,26 @@ TEST_F(BuildTest, ZeroCharacterInAnyTextFieldIsForbidden) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 7);  // Edit18, 19, 24, 25, 41, 42 and 43
+    EXPECT_EQ(checked, 7);  // station ID, both passwords, user name, latitude, longitude, comment
 }
 
 TEST_F(BuildTest, FirstFailingFieldInProcessingOrderWins) {
     struct Pair {
-        EditTexts edits;  // two bad fields
+        FieldTexts edits;  // two bad fields
         std::string message;
     };
     const Pair pairs[] = {
-        {{{12, "256"}, {5, "256"}}, "(Device setup) Device netmask - range error (0 - 255)."},
-        {{{45, "0"}, {44, "0"}}, "(WeatherUnderground) Weather send rate - range error (1 - 60)."},
-        {{{43, "\t"}, {41, "x"}}, "(APRS-IS) Latitude - syntax error (ex. 5221.60N)."},
-        {{{42, "x"}, {18, k24 + "Y"}},
+        {{{DeviceGateway4, "256"}, {DeviceNetmask1, "256"}},
+         "(Device setup) Device netmask - range error (0 - 255)."},
+        {{{AprsSendRate, "0"}, {WuSendRate, "0"}},
+         "(WeatherUnderground) Weather send rate - range error (1 - 60)."},
+        {{{AprsComment, "\t"}, {AprsLatitude, "x"}},
+         "(APRS-IS) Latitude - syntax error (ex. 5221.60N)."},
+        {{{AprsLongitude, "x"}, {WuStationId, k24 + "Y"}},
          "(WeatherUnderground) Station ID - too long (max 24 characters)."},
         // a later field's text is not even converted once an earlier one has failed
-        {{{1, "256"}, {5, "abc"}}, "(Device setup) Device IP - range error (0 - 255)."},
+        {{{DeviceIp1, "256"}, {DeviceNetmask1, "abc"}},
+         "(Device setup) Device IP - range error (0 - 255)."},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.message);
@@ -576,7 +636,7 @@ TEST_F(BuildTest, FirstFailingFieldInProcessingOrderWins) {
 
 TEST_F(BuildTest, FailureKeepsTheFieldsBeforeAndClearsTheRest) {
     ASSERT_TRUE(Build());
-    fields.Edit(44) = "0";
+    fields.Text(WuSendRate) = "0";
     EXPECT_FALSE(Build());
     EXPECT_EQ(Slice(image, 6, 4), (Bytes{192, 168, 2, 2}));
     EXPECT_EQ(Slice(image, 74, 4), (Bytes{38, 102, 136, 125}));
@@ -588,7 +648,7 @@ TEST_F(BuildTest, FailureKeepsTheFieldsBeforeAndClearsTheRest) {
 struct NotANumber {
     const char* name;
     bool clockChecked;
-    EditTexts edits;
+    FieldTexts edits;
     std::string text;  // the failing field's text, as it appears in the error
     std::size_t offset;
     Bytes stored;  // the failing field is not stored, the fields before it are
@@ -598,7 +658,7 @@ class BuildConversionError : public BuildTest, public ::testing::WithParamInterf
 
 TEST_P(BuildConversionError, RaisesWithTheTextAndShowsNoBox) {
     const NotANumber& row = GetParam();
-    fields.checkBox1 = row.clockChecked;
+    fields.usePcClock = row.clockChecked;
     Set(row.edits);
     try {
         Build();
@@ -613,21 +673,30 @@ TEST_P(BuildConversionError, RaisesWithTheTextAndShowsNoBox) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, BuildConversionError,
     ::testing::Values(
-        NotANumber{"TrailingSpace", true, {{1, "7 "}}, "7 ", 4, {0, 0, 0}},
-        NotANumber{"Letters", true, {{2, "abc"}}, "abc", 6, {192, 0}},
-        NotANumber{"Empty", true, {{9, ""}}, "", 10, {255, 255, 255, 0, 0}},
-        NotANumber{"EmptyYearWithClockClear", false, {{13, ""}}, "", 17, {1, 0, 0}},
-        NotANumber{"EmptySendRate", true, {{44, ""}}, "", 74, {38, 102, 136, 125, 0}},
+        NotANumber{"TrailingSpace", true, {{DeviceIp1, "7 "}}, "7 ", 4, {0, 0, 0}},
+        NotANumber{"Letters", true, {{DeviceIp2, "abc"}}, "abc", 6, {192, 0}},
+        NotANumber{"Empty", true, {{DeviceGateway1, ""}}, "", 10, {255, 255, 255, 0, 0}},
+        NotANumber{"EmptyYearWithClockClear", false, {{Year, ""}}, "", 17, {1, 0, 0}},
+        NotANumber{"EmptySendRate", true, {{WuSendRate, ""}}, "", 74, {38, 102, 136, 125, 0}},
+        NotANumber{"SpacesInFilledRow",
+                   true,
+                   With(kRow1, {{AprsServer1Port, "   "}}),
+                   "   ",
+                   114,
+                   {1, 2, 3, 4, 0, 0}},
         NotANumber{
-            "SpacesInFilledRow", true, With(kRow1, {{30, "   "}}), "   ", 114, {1, 2, 3, 4, 0, 0}},
-        NotANumber{"LettersInFilledRow", true, With(kRow1, {{27, "ab"}}), "ab", 114, {1, 0}},
-        NotANumber{"NonAsciiDigit", true, {{45, "\xD9\xA3"}}, "\xD9\xA3", 216, {0}}),
+            "LettersInFilledRow", true, With(kRow1, {{AprsServer1Ip2, "ab"}}), "ab", 114, {1, 0}},
+        NotANumber{"NonAsciiDigit", true, {{AprsSendRate, "\xD9\xA3"}}, "\xD9\xA3", 216, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- APRS-IS server rows ------------------------------------------------------------------
 
 TEST_F(BuildTest, RowWithAnyEmptyFieldIsSkippedSilently) {
-    const int firstEdit[] = {26, 31, 36};
+    const FieldId rows[3][5] = {
+        {AprsServer1Ip1, AprsServer1Ip2, AprsServer1Ip3, AprsServer1Ip4, AprsServer1Port},
+        {AprsServer2Ip1, AprsServer2Ip2, AprsServer2Ip3, AprsServer2Ip4, AprsServer2Port},
+        {AprsServer3Ip1, AprsServer3Ip2, AprsServer3Ip3, AprsServer3Ip4, AprsServer3Port},
+    };
     for (int row = 0; row < 3; ++row) {
         for (int empty = 0; empty < 5; ++empty) {
             SCOPED_TRACE("row " + std::to_string(row + 1) + ", empty field " +
@@ -635,7 +704,7 @@ TEST_F(BuildTest, RowWithAnyEmptyFieldIsSkippedSilently) {
             fields = DefaultFormFields();
             for (int i = 0; i < 5; ++i) {
                 // values that would fail if the row were processed
-                fields.Edit(firstEdit[row] + i) = i == empty ? "" : "999999";
+                fields.Text(rows[row][i]) = i == empty ? "" : "999999";
             }
             EXPECT_TRUE(Build());
             EXPECT_TRUE(dialogs.boxes.empty());

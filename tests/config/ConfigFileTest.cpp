@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "config/ConfigBuilder.h"
 #include "config/ConfigFile.h"
@@ -23,6 +24,7 @@ namespace {
 
 using testsupport::FixedClock;
 using testsupport::kMarch2012;
+using enum FieldId;
 
 class ConfigFileTest : public ::testing::Test {
   protected:
@@ -63,33 +65,33 @@ const FieldsCase kFieldsCases[] = {
     {"Defaults", [](FormFields&) {}},
     {"TextsAtTheirLongest",
      [](FormFields& f) {
-         f.Edit(18) = std::string(24, 'S');
-         f.Edit(19) = std::string(24, 'p');
-         f.Edit(24) = std::string(16, 'U');
-         f.Edit(25) = std::string(16, 'q');
-         f.Edit(43) = std::string(64, '~');
+         f.Text(WuStationId) = std::string(24, 'S');
+         f.Text(WuPassword) = std::string(24, 'p');
+         f.Text(AprsUsername) = std::string(16, 'U');
+         f.Text(AprsPassword) = std::string(16, 'q');
+         f.Text(AprsComment) = std::string(64, '~');
      }},
     {"Latin1Characters",
      [](FormFields& f) {
-         f.Edit(18) = "Zürich-Höngg ÿ";
-         f.Edit(19) = "pässwörd§©";
+         f.Text(WuStationId) = "Zürich-Höngg ÿ";
+         f.Text(WuPassword) = "pässwörd§©";
      }},
     {"NoItemSelectedAndTheSecondItems",
      [](FormFields& f) {
-         f.comboBox1 = -1;
-         f.comboBox2 = 1;
+         f.Item(StationType) = -1;
+         f.Item(WeatherService) = 1;
      }},
     {"ServerRowsFilledAndEmptyAndTheManualClock",
      [](FormFields& f) {
-         const char* row1[] = {"57", "0", "255", "3", "14580"};
-         const char* row3[] = {"10", "0", "0", "1", "0"};
-         for (int i = 0; i < 5; ++i) {
-             f.Edit(26 + i) = row1[i];
-             f.Edit(36 + i) = row3[i];
-         }
-         f.checkBox1 = false;
-         f.Edit(13) = "2020";
-         f.Edit(17) = "59";
+         const std::pair<FieldId, const char*> rows[] = {
+             {AprsServer1Ip1, "57"}, {AprsServer1Ip2, "0"},      {AprsServer1Ip3, "255"},
+             {AprsServer1Ip4, "3"},  {AprsServer1Port, "14580"}, {AprsServer3Ip1, "10"},
+             {AprsServer3Ip2, "0"},  {AprsServer3Ip3, "0"},      {AprsServer3Ip4, "1"},
+             {AprsServer3Port, "0"}};
+         for (const auto& [id, text] : rows) f.Text(id) = text;
+         f.usePcClock = false;
+         f.Text(Year) = "2020";
+         f.Text(Minute) = "59";
      }},
 };
 
@@ -108,17 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldsRoundTrip, ::testing::ValuesIn(kFieldsCase
 // number, and a server row the window would skip is saved as unused.
 TEST_F(ConfigFileTest, NumbersAreSavedAsNumbersAndASkippedRowAsUnused) {
     FormFields fields = Defaults();
-    fields.Edit(44) = "$A";
-    fields.Edit(1) = "  10";
+    fields.Text(WuSendRate) = "$A";
+    fields.Text(DeviceIp1) = "  10";
+    const FieldId row2[] = {AprsServer2Ip1, AprsServer2Ip2, AprsServer2Ip3, AprsServer2Ip4,
+                            AprsServer2Port};
     const char* partial[] = {"57", "", "2", "3", "14580"};  // skipped: a box is empty
-    for (int i = 0; i < 5; ++i) fields.Edit(31 + i) = partial[i];
+    for (int i = 0; i < 5; ++i) fields.Text(row2[i]) = partial[i];
 
     const auto loaded = ReadConfigurationJson(WriteConfigurationJson(fields), clock);
 
     ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(loaded.value->fields.Edit(44), "10");
-    EXPECT_EQ(loaded.value->fields.Edit(1), "10");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.value->fields.Edit(31 + i), "");
+    EXPECT_EQ(loaded.value->fields.Text(WuSendRate), "10");
+    EXPECT_EQ(loaded.value->fields.Text(DeviceIp1), "10");
+    for (const FieldId id : row2) EXPECT_EQ(loaded.value->fields.Text(id), "");
     EXPECT_EQ(Pack(loaded.value->fields), Pack(fields));
 }
 
@@ -128,9 +132,9 @@ class ImageRoundTrip : public ConfigFileTest, public ::testing::WithParamInterfa
 TEST_P(ImageRoundTrip, AnImageComesBackByteForByte) {
     FormFields fields = Defaults();
     GetParam().change(fields);
-    fields.checkBox1 = true;  // the image's date is the clock's, as a file without one packs
+    fields.usePcClock = true;  // the image's date is the clock's, as a file without one packs
     ConfigImage image = Pack(fields);
-    if (fields.comboBox1 == -1) {
+    if (fields.Item(StationType) == -1) {
         ASSERT_EQ(image[4], 255);
     }
 
@@ -159,15 +163,15 @@ TEST_F(ConfigFileTest, AMissingKeyTakesTheWindowsStartUpDefault) {
         clock);
     ASSERT_TRUE(loaded) << loaded.error;
     FormFields expected = Defaults();
-    expected.Edit(24) = "N0CALL";
+    expected.Text(AprsUsername) = "N0CALL";
     EXPECT_EQ(loaded.value->fields, expected);
     EXPECT_FALSE(loaded.value->holdsDateTime);
 }
 
 TEST_F(ConfigFileTest, PasswordsCanBeWithheldAndSuchAFileIsNotTakenBack) {
     FormFields fields = Defaults();
-    fields.Edit(19) = "secret1";
-    fields.Edit(25) = "secret2";
+    fields.Text(WuPassword) = "secret1";
+    fields.Text(AprsPassword) = "secret2";
     const std::string json = WriteConfigurationJson(fields, {.withholdSecrets = true});
     EXPECT_EQ(json.find("secret"), std::string::npos);
     EXPECT_NE(json.find(R"("withheld": true)"), std::string::npos);
@@ -179,7 +183,7 @@ TEST_F(ConfigFileTest, PasswordsCanBeWithheldAndSuchAFileIsNotTakenBack) {
 
 TEST_F(ConfigFileTest, TheFileIsUtf8WithLineFeedsAndNoByteOrderMark) {
     FormFields fields = Defaults();
-    fields.Edit(18) = "Zürich";
+    fields.Text(WuStationId) = "Zürich";
     const std::string json = WriteConfigurationJson(fields);
     EXPECT_EQ(json.rfind("{\n  \"format\": \"zeptu-configuration\",\n  \"version\": 1,", 0), 0u);
     EXPECT_EQ(json.find('\r'), std::string::npos);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "config/ConfigFields.h"
@@ -10,46 +11,48 @@
 namespace config {
 namespace {
 
+using enum FieldId;
+
 struct Layout {
     const char* name;
     std::size_t offset;
     std::size_t width;
-    int control;  // first Edit, or ComboBox number; 0 none
+    std::optional<FieldId> id;  // the form field (an address's first octet); none: not shown
     bool shown;
 };
 
 // The device firmware's layout, field by field.
 const Layout kDeviceLayout[] = {
-    {"Checksum", 0, 2, 0, false},
-    {"ConfigStamp", 2, 2, 0, false},
-    {"StationType", 4, 1, 1, true},
-    {"WeatherService", 5, 1, 2, true},
-    {"DeviceIp", 6, 4, 1, true},
-    {"DeviceNetmask", 10, 4, 5, true},
-    {"DeviceGateway", 14, 4, 9, true},
-    {"Year", 18, 2, 13, false},
-    {"Month", 20, 1, 14, false},
-    {"Day", 21, 1, 15, false},
-    {"Hour", 22, 1, 16, false},
-    {"Minute", 23, 1, 17, false},
-    {"WuStationId", 24, 25, 18, true},
-    {"WuPassword", 49, 25, 19, true},
-    {"WuServerIp", 74, 4, 20, true},
-    {"WuSendRate", 78, 1, 44, true},
-    {"Reserved79", 79, 1, 0, false},
-    {"AprsUsername", 80, 17, 24, true},
-    {"AprsPassword", 97, 17, 25, true},
-    {"AprsServer1Ip", 114, 4, 26, true},
-    {"AprsServer1Port", 118, 2, 30, true},
-    {"AprsServer2Ip", 120, 4, 31, true},
-    {"AprsServer2Port", 124, 2, 35, true},
-    {"AprsServer3Ip", 126, 4, 36, true},
-    {"AprsServer3Port", 130, 2, 40, true},
-    {"AprsLatitude", 132, 9, 41, true},
-    {"AprsLongitude", 141, 10, 42, true},
-    {"AprsComment", 151, 65, 43, true},
-    {"AprsSendRate", 216, 1, 45, true},
-    {"Reserved217", 217, 1831, 0, false},
+    {"Checksum", 0, 2, std::nullopt, false},
+    {"ConfigStamp", 2, 2, std::nullopt, false},
+    {"StationType", 4, 1, StationType, true},
+    {"WeatherService", 5, 1, WeatherService, true},
+    {"DeviceIp", 6, 4, DeviceIp1, true},
+    {"DeviceNetmask", 10, 4, DeviceNetmask1, true},
+    {"DeviceGateway", 14, 4, DeviceGateway1, true},
+    {"Year", 18, 2, Year, false},
+    {"Month", 20, 1, Month, false},
+    {"Day", 21, 1, Day, false},
+    {"Hour", 22, 1, Hour, false},
+    {"Minute", 23, 1, Minute, false},
+    {"WuStationId", 24, 25, WuStationId, true},
+    {"WuPassword", 49, 25, WuPassword, true},
+    {"WuServerIp", 74, 4, WuServerIp1, true},
+    {"WuSendRate", 78, 1, WuSendRate, true},
+    {"Reserved79", 79, 1, std::nullopt, false},
+    {"AprsUsername", 80, 17, AprsUsername, true},
+    {"AprsPassword", 97, 17, AprsPassword, true},
+    {"AprsServer1Ip", 114, 4, AprsServer1Ip1, true},
+    {"AprsServer1Port", 118, 2, AprsServer1Port, true},
+    {"AprsServer2Ip", 120, 4, AprsServer2Ip1, true},
+    {"AprsServer2Port", 124, 2, AprsServer2Port, true},
+    {"AprsServer3Ip", 126, 4, AprsServer3Ip1, true},
+    {"AprsServer3Port", 130, 2, AprsServer3Port, true},
+    {"AprsLatitude", 132, 9, AprsLatitude, true},
+    {"AprsLongitude", 141, 10, AprsLongitude, true},
+    {"AprsComment", 151, 65, AprsComment, true},
+    {"AprsSendRate", 216, 1, AprsSendRate, true},
+    {"Reserved217", 217, 1831, std::nullopt, false},
 };
 
 TEST(ConfigFields, MatchTheDeviceLayout) {
@@ -61,7 +64,7 @@ TEST(ConfigFields, MatchTheDeviceLayout) {
         EXPECT_EQ(got.name, want.name);
         EXPECT_EQ(got.offset, want.offset);
         EXPECT_EQ(got.width, want.width);
-        EXPECT_EQ(got.control, want.control);
+        EXPECT_EQ(got.id, want.id);
         EXPECT_EQ(got.shown, want.shown);
     }
 }

@@ -1,10 +1,12 @@
 // ShowConfigImage: checksum gate, every shown field, field bounds, and the pack/unpack round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "config/ConfigBuilder.h"
+#include "config/ConfigFields.h"
 #include "config/ConfigView.h"
 #include "tests/config/DefaultFormFields.h"
 #include "tests/support/FixedClock.h"
@@ -15,20 +17,21 @@ namespace config {
 namespace {
 
 using test::DefaultFormFields;
+using enum FieldId;
 
 void Seal(ConfigImage& image) {
     StoreLittleEndian(image, 0, 2, ComputeChecksum(image));
 }
 
-bool IsDateTimeEdit(int number) {
-    return number >= 13 && number <= 17;
+bool IsDateOrTime(FieldId id) {
+    return std::find(kClockFields.begin(), kClockFields.end(), id) != kClockFields.end();
 }
 
 TEST(ShowConfigImage, ChecksumMismatchTouchesNothing) {
     ConfigImage image{};
     image[6] = 10;  // sum 10, stored 0
     FormFields fields = DefaultFormFields();
-    fields.Edit(18) = "typed by the user";
+    fields.Text(WuStationId) = "typed by the user";
     const FormFields before = fields;
 
     EXPECT_FALSE(ShowConfigImage(image, fields));
@@ -38,24 +41,25 @@ TEST(ShowConfigImage, ChecksumMismatchTouchesNothing) {
 TEST(ShowConfigImage, ZeroImageShowsZerosAndEmptyTexts) {
     const ConfigImage image{};
     FormFields fields = DefaultFormFields();
-    fields.comboBox1 = 3;
-    fields.comboBox2 = 1;
-    fields.checkBox1 = false;
+    fields.Item(StationType) = 3;
+    fields.Item(WeatherService) = 1;
+    fields.usePcClock = false;
 
     ASSERT_TRUE(ShowConfigImage(image, fields));
 
-    EXPECT_EQ(fields.comboBox1, 0);
-    EXPECT_EQ(fields.comboBox2, 0);
-    EXPECT_FALSE(fields.checkBox1);
+    EXPECT_EQ(fields.Item(StationType), 0);
+    EXPECT_EQ(fields.Item(WeatherService), 0);
+    EXPECT_FALSE(fields.usePcClock);
     const FormFields defaults = DefaultFormFields();
-    for (int number = 1; number <= FormFields::kEditCount; ++number) {
-        SCOPED_TRACE("Edit" + std::to_string(number));
-        const bool text = number == 18 || number == 19 || number == 24 || number == 25 ||
-                          (number >= 41 && number <= 43);
-        if (IsDateTimeEdit(number)) {
-            EXPECT_EQ(fields.Edit(number), defaults.Edit(number));
+    const FieldId texts[] = {WuStationId,  WuPassword,    AprsUsername, AprsPassword,
+                             AprsLatitude, AprsLongitude, AprsComment};
+    for (const FieldId id : kTextFields) {
+        SCOPED_TRACE(FieldName(id));
+        const bool text = std::find(std::begin(texts), std::end(texts), id) != std::end(texts);
+        if (IsDateOrTime(id)) {
+            EXPECT_EQ(fields.Text(id), defaults.Text(id));
         } else {
-            EXPECT_EQ(fields.Edit(number), text ? "" : "0");
+            EXPECT_EQ(fields.Text(id), text ? "" : "0");
         }
     }
 }
@@ -75,9 +79,9 @@ TEST(ShowConfigImage, ComboValueNamingNoItemGivesNoSelection) {
         Seal(image);
         FormFields fields = DefaultFormFields();
         ASSERT_TRUE(ShowConfigImage(image, fields));
-        EXPECT_EQ(fields.comboBox1, row.combo1);
-        EXPECT_EQ(fields.comboBox2, row.combo2);
-        EXPECT_EQ(fields.Edit(1), "77");  // unpacking goes on
+        EXPECT_EQ(fields.Item(StationType), row.combo1);
+        EXPECT_EQ(fields.Item(WeatherService), row.combo2);
+        EXPECT_EQ(fields.Text(DeviceIp1), "77");  // unpacking goes on
     }
 }
 
@@ -91,22 +95,23 @@ TEST(ShowConfigImage, NumbersAreUnsignedDecimal) {
     Seal(image);
     FormFields fields;
     ASSERT_TRUE(ShowConfigImage(image, fields));
-    EXPECT_EQ(fields.Edit(4), "255");
-    EXPECT_EQ(fields.Edit(30), "65535");
-    EXPECT_EQ(fields.Edit(35), "300");
-    EXPECT_EQ(fields.Edit(44), "100");
-    EXPECT_EQ(fields.Edit(45), "255");
+    EXPECT_EQ(fields.Text(DeviceIp4), "255");
+    EXPECT_EQ(fields.Text(AprsServer1Port), "65535");
+    EXPECT_EQ(fields.Text(AprsServer2Port), "300");
+    EXPECT_EQ(fields.Text(WuSendRate), "100");
+    EXPECT_EQ(fields.Text(AprsSendRate), "255");
 }
 
 TEST(ShowConfigImage, TextWithoutZeroByteShowsItsWholeFieldAndNoMore) {
     struct Text {
-        int edit;
+        FieldId id;
         std::size_t offset, width;
         char fill;
     };
-    const Text texts[] = {{18, 24, 25, 'a'}, {19, 49, 25, 'b'}, {24, 80, 17, 'c'},
-                          {25, 97, 17, 'd'}, {41, 132, 9, 'e'}, {42, 141, 10, 'f'},
-                          {43, 151, 65, 'g'}};
+    const Text texts[] = {{WuStationId, 24, 25, 'a'},  {WuPassword, 49, 25, 'b'},
+                          {AprsUsername, 80, 17, 'c'}, {AprsPassword, 97, 17, 'd'},
+                          {AprsLatitude, 132, 9, 'e'}, {AprsLongitude, 141, 10, 'f'},
+                          {AprsComment, 151, 65, 'g'}};
     ConfigImage image{};
     image.fill('Z');  // neighbours with no zero byte either
     for (const Text& text : texts) {
@@ -118,8 +123,7 @@ TEST(ShowConfigImage, TextWithoutZeroByteShowsItsWholeFieldAndNoMore) {
     FormFields fields;
     ASSERT_TRUE(ShowConfigImage(image, fields));
     for (const Text& text : texts) {
-        EXPECT_EQ(fields.Edit(text.edit), std::string(text.width, text.fill))
-            << "Edit" << text.edit;
+        EXPECT_EQ(fields.Text(text.id), std::string(text.width, text.fill)) << FieldName(text.id);
     }
 }
 
@@ -135,33 +139,34 @@ TEST(ShowConfigImage, TextsStopAtTheirZeroByteAndDecodeLatin1) {
     Seal(image);
     FormFields fields;
     ASSERT_TRUE(ShowConfigImage(image, fields));
-    EXPECT_EQ(fields.Edit(18), "Z\xC3\xBCrich");
-    EXPECT_EQ(fields.Edit(24), "\xC2\xA9\xC3\xBF\xC2\x80");
-    EXPECT_EQ(fields.Edit(43), comment);
+    EXPECT_EQ(fields.Text(WuStationId), "Z\xC3\xBCrich");
+    EXPECT_EQ(fields.Text(AprsUsername), "\xC2\xA9\xC3\xBF\xC2\x80");
+    EXPECT_EQ(fields.Text(AprsComment), comment);
 }
 
 TEST(PackUnpack, NonDefaultValuesComeBackExceptDateAndTime) {
     FormFields written;
     // clang-format off
-    const char* const texts[FormFields::kEditCount] = {
+    const char* const texts[kTextFieldCount] = {  // in the order of kTextFields
         "10", "0", "0", "254",                  // device IP
         "255", "255", "0", "0",                 // netmask
         "10", "0", "0", "1",                    // gateway
         "2099", "12", "31", "23", "59",         // date/time, taken from the boxes
         "Z\xC3\xBCrich-7", "p\xC3\xA4sswort",   // station id, password (ISO-8859-1 letters)
         "1", "2", "3", "4",                     // WU server
+        "15",                                   // WU send rate
         "N0CALL-13", "\xC2\xA7" "12345",        // APRS-IS user name, password
         "57", "128", "9", "1", "14580",         // row 1
         "255", "255", "255", "255", "65535",    // row 2
         "0", "0", "0", "0", "0",                // row 3
         "0000.00S", "17959.99W", "~Zeptu wx: 1 2 3~",
-        "15", "60",                             // send rates
+        "60",                                   // APRS-IS send rate
     };
     // clang-format on
-    for (int i = 0; i < FormFields::kEditCount; ++i) written.Edit(i + 1) = texts[i];
-    written.comboBox1 = 4;
-    written.comboBox2 = 1;
-    written.checkBox1 = false;
+    for (std::size_t i = 0; i < kTextFieldCount; ++i) written.Text(kTextFields[i]) = texts[i];
+    written.Item(StationType) = 4;
+    written.Item(WeatherService) = 1;
+    written.usePcClock = false;
 
     ConfigImage image{};
     testsupport::FixedClock clock(testsupport::kMarch2012);
@@ -169,32 +174,31 @@ TEST(PackUnpack, NonDefaultValuesComeBackExceptDateAndTime) {
     ASSERT_TRUE(testsupport::BuildShowingBoxes(written, image, clock, dialogs));
 
     FormFields shown = DefaultFormFields();  // date/time boxes show 2012-03-01 00:30
-    shown.checkBox1 = true;
+    shown.usePcClock = true;
     ASSERT_TRUE(ShowConfigImage(image, shown));
 
-    EXPECT_EQ(shown.comboBox1, 4);
-    EXPECT_EQ(shown.comboBox2, 1);
-    EXPECT_TRUE(shown.checkBox1);
+    EXPECT_EQ(shown.Item(StationType), 4);
+    EXPECT_EQ(shown.Item(WeatherService), 1);
+    EXPECT_TRUE(shown.usePcClock);
     const FormFields defaults = DefaultFormFields();
-    for (int number = 1; number <= FormFields::kEditCount; ++number) {
-        EXPECT_EQ(shown.Edit(number),
-                  IsDateTimeEdit(number) ? defaults.Edit(number) : written.Edit(number))
-            << "Edit" << number;
+    for (const FieldId id : kTextFields) {
+        EXPECT_EQ(shown.Text(id), IsDateOrTime(id) ? defaults.Text(id) : written.Text(id))
+            << FieldName(id);
     }
 }
 
 TEST(PackUnpack, ShownImagePacksToTheSameFields) {
     // What unpacking shows is accepted by packing and gives the same bytes (but stamp/date).
     FormFields fields = DefaultFormFields();
-    fields.Edit(1) = " 7";
-    fields.Edit(2) = "$1F";
+    fields.Text(DeviceIp1) = " 7";
+    fields.Text(DeviceIp2) = "$1F";
     ConfigImage first{};
     testsupport::FixedClock clock(testsupport::kMarch2012);
     testsupport::RecordingDialogs dialogs;
     ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, first, clock, dialogs));
     ASSERT_TRUE(ShowConfigImage(first, fields));
-    EXPECT_EQ(fields.Edit(1), "7");
-    EXPECT_EQ(fields.Edit(2), "31");
+    EXPECT_EQ(fields.Text(DeviceIp1), "7");
+    EXPECT_EQ(fields.Text(DeviceIp2), "31");
 
     ConfigImage second{};
     ASSERT_TRUE(testsupport::BuildShowingBoxes(fields, second, clock, dialogs));

@@ -65,7 +65,7 @@ TEST(FieldMessages, EveryRefusableFieldKeepsItsMessage) {
     }
     // No field that can be refused is missing from the list above.
     for (const config::ConfigField& field : config::kConfigFields) {
-        const bool refusable = field.control != 0 && field.kind != config::FieldKind::ItemIndex;
+        const bool refusable = field.id.has_value() && field.kind != config::FieldKind::ItemIndex;
         EXPECT_EQ(named.count(std::string(field.name)), refusable ? 1u : 0u) << field.name;
     }
 }

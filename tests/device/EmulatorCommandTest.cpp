@@ -16,6 +16,7 @@
 
 #include "config/Clock.h"
 #include "config/ConfigBuilder.h"
+#include "config/ConfigFields.h"
 #include "config/ConfigView.h"
 #include "config/WindowDefaults.h"
 #include "tests/support/RecordingDialogs.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using config::FieldId;
 using ::testing::HasSubstr;
 
 struct Outcome {
@@ -197,10 +199,10 @@ TEST_F(EmulatorCommand, StartsWithTheWindowsDefaultConfiguration) {
         ASSERT_TRUE(config::ShowConfigImage(packed, expected));
 
         config::FormFields shown = config::DefaultFormFields(0);
-        shown.comboBox1 = shown.comboBox2 = -2;
+        shown.Item(FieldId::StationType) = shown.Item(FieldId::WeatherService) = -2;
         ASSERT_TRUE(config::ShowConfigImage(image, shown));
-        for (int number = 1; number <= config::FormFields::kEditCount; ++number) {
-            EXPECT_EQ(shown.Edit(number), expected.Edit(number)) << "Edit" << number;
+        for (const FieldId id : config::kTextFields) {
+            EXPECT_EQ(shown.Text(id), expected.Text(id)) << config::FieldName(id);
         }
         EXPECT_EQ(shown, expected);
     }

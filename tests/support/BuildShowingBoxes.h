@@ -15,7 +15,7 @@ inline bool BuildShowingBoxes(const config::FormFields& fields, config::ConfigIm
     const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
     if (built) return true;
     if (built.refusal->notAnInteger)
-        throw config::EConvertError(fields.Edit(built.refusal->control));
+        throw config::EConvertError(fields.Text(built.refusal->formField));
     dialogs.InformationBox(built.refusal->message, "Information");
     return false;
 }
