@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,11 +190,7 @@ std::string PositionValue(ByteChoices& in, const ConfigField& field) {
 // A station or service item: one the box lists (most often), none, one it does not list, or
 // another type.
 std::string ItemValue(ByteChoices& in, const ConfigField& field) {
-    std::vector<std::string_view> items(config::kWeatherServiceItems.begin(),
-                                        config::kWeatherServiceItems.end());
-    if (field.control == 1) {
-        items.assign(config::kStationTypeItems.begin(), config::kStationTypeItems.end());
-    }
+    const std::span<const std::string_view> items = field.items;
     switch (in.Below(12)) {
         case 8:
             return "null";

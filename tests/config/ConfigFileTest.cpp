@@ -506,7 +506,8 @@ TEST_F(ConfigFileTest, AnImagesC1ControlsAreEscapedAndReadBackAsThemselves) {
 
         const auto loaded = ReadConfigurationJson(*json, clock);
         ASSERT_TRUE(loaded) << loaded.error;
-        EXPECT_EQ(loaded.value->fields.Edit(18), shown.Edit(18));
+        EXPECT_EQ(loaded.value->fields.Text(config::FieldId::WuStationId),
+                  shown.Text(config::FieldId::WuStationId));
         EXPECT_TRUE(
             std::equal(image.begin() + 24, image.begin() + 49, loaded.value->image.begin() + 24));
     }
