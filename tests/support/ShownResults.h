@@ -2,7 +2,6 @@
 // the boxes a front end would show for what a core function returned.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
