@@ -34,6 +34,7 @@
 #include "app/WindowPlacement.h"
 #include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
+#include "commands/FirmwareRefusal.h"
 #include "config/ConfigFields.h"
 #include "config/VendorDefaults.h"
 #include "config/WindowDefaults.h"
@@ -322,9 +323,10 @@ void TForm1::Readfromdevice1Click() {
 
 void TForm1::Upgradefirmware1Click() {
     m_runner->RunDeviceCommand([](const commands::CommandContext& context, ports::Dialogs& boxes) {
-        const commands::UpgradeResult upgraded =
-            commands::UpgradeFirmware(context, [&boxes] { return boxes.OpenFileDialog(); });
-        if (upgraded.refusal) app::ShowRefusal(*upgraded.refusal, boxes);
+        // The file is loaded as the dialog closes, after the found line.
+        const commands::UpgradeResult upgraded = commands::UpgradeFirmware(
+            context, commands::LoadChosenFile([&boxes] { return boxes.OpenFileDialog(); }));
+        if (upgraded.refusal) app::ShowRefusal(commands::FirmwareRefusal(*upgraded.refusal), boxes);
     });
 }
 

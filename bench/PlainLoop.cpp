@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "device/Report.h"
-#include "firmware/FirmwareUpgrade.h"
+#include "firmware/FirmwareImage.h"
 
 namespace bench {
 

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,9 @@
 #include "device/hidapi/HidapiBackend.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
-#include "firmware/FirmwareUpgrade.h"
+#include "firmware/FirmwareFile.h"
 #include "transfer/ConfigTransfer.h"
+#include "transfer/FirmwareTransfer.h"
 
 namespace {
 
@@ -83,11 +83,15 @@ void BM_UpgradeFirmware(benchmark::State& state) {
     std::fclose(file);
 
     const std::string chosen(path);
-    firmware::FirmwareUpgrade upgrade;
     for (auto _ : state) {
-        upgrade.UpgradeFirmware(
-            zeptu.link, [&chosen] { return std::optional<std::string>(chosen); }, zeptu.log,
-            zeptu.progress);
+        // As an upgrade runs: the file loaded once, then sent.
+        const firmware::LoadedFirmware loaded = firmware::LoadFirmware(chosen);
+        if (!loaded) {
+            std::remove(path);
+            return state.SkipWithError("the firmware file was refused");
+        }
+        benchmark::DoNotOptimize(
+            transfer::SendFirmware(zeptu.link, loaded->bytes, zeptu.log, zeptu.progress));
     }
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * (firmware::kFirmwareBufferSize / 32));

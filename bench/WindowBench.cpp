@@ -35,7 +35,7 @@
 #include "device/hidapi/HidapiBackend.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
-#include "firmware/FirmwareUpgrade.h"
+#include "firmware/FirmwareImage.h"
 
 namespace {
 

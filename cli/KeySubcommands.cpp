@@ -49,9 +49,10 @@ std::string FileKeys(const Configuration& configuration) {
     return ImageKeys(configuration.image, !configuration.file || configuration.file->holdsDateTime);
 }
 
-// Reads the Zeptu's configuration into `keys`; on failure says why and returns the status.
-int ReadZeptuKeys(const Session& session, KeyText& keys, config::ConfigImage* asRead = nullptr) {
-    Ports ports(session);
+// Reads the Zeptu's configuration into `keys` through `ports`; on failure says why and returns
+// the status.
+int ReadZeptuKeys(const Session& session, Ports& ports, KeyText& keys,
+                  config::ConfigImage* asRead = nullptr) {
     commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
     const int status = Finish(session, result.outcome, ports.log, "", ReadFailure(result));
@@ -128,7 +129,8 @@ int DiffCommand(const Session& session, const std::string& a, const std::string&
     if (b.empty()) {
         // The Zeptu against a file: what writing the file would change.
         if (!LoadFileKeys(session, a, format, to)) return kExitUsage;
-        if (const int status = ReadZeptuKeys(session, from); status != kExitSuccess) {
+        Ports ports(session);
+        if (const int status = ReadZeptuKeys(session, ports, from); status != kExitSuccess) {
             return status;
         }
     } else if (!LoadFileKeys(session, a, format, from) || !LoadFileKeys(session, b, format, to)) {
@@ -145,8 +147,11 @@ int GetCommand(const Session& session, const std::vector<std::string>& keys,
     KeyText source;
     if (!file.empty()) {
         if (!LoadFileKeys(session, file, format, source)) return kExitUsage;
-    } else if (const int status = ReadZeptuKeys(session, source); status != kExitSuccess) {
-        return status;
+    } else {
+        Ports ports(session);
+        if (const int status = ReadZeptuKeys(session, ports, source); status != kExitSuccess) {
+            return status;
+        }
     }
     Json values = Json::object();
     std::string text;
@@ -185,7 +190,10 @@ int SetCommand(const Session& session, const std::vector<std::string>& assignmen
     KeyText current;
     config::ConfigImage asRead{};
     const commands::WipeOnExit wipeRead(asRead);
-    if (const int status = ReadZeptuKeys(session, current, &asRead); status != kExitSuccess) {
+    // One bar over the read and, unless a dry run, the write and its verify.
+    Ports ports(session, (dryRun ? 1 : 3) * kConfigurationPages);
+    if (const int status = ReadZeptuKeys(session, ports, current, &asRead);
+        status != kExitSuccess) {
         return status;
     }
     if (!backup.empty()) {
@@ -224,7 +232,7 @@ int SetCommand(const Session& session, const std::vector<std::string>& assignmen
         Note(session, "the Zeptu already holds these values; nothing was sent");
         return kExitSuccess;
     }
-    return WriteAndVerify(session, loaded.value->image, true);
+    return WriteAndVerify(session, ports, loaded.value->image, true);
 }
 
 }  // namespace cli

@@ -20,10 +20,6 @@ void Error(const Session& session, const std::string& message) {
     session.terminal.Line("zeptu: " + message);
 }
 
-void Refused(const Session& session, const commands::Refusal& refusal) {
-    Error(session, refusal.text);
-}
-
 void Note(const Session& session, const std::string& message) {
     if (session.verbosity != Verbosity::Quiet) Error(session, message);
 }
@@ -162,8 +158,8 @@ std::string AsJson(const Configuration& configuration, bool withholdSecrets) {
     return config::WriteConfigurationJson(configuration.file->fields, options);
 }
 
-int WriteAndVerify(const Session& session, const config::ConfigImage& image, bool verify) {
-    Ports ports(session);
+int WriteAndVerify(const Session& session, Ports& ports, const config::ConfigImage& image,
+                   bool verify) {
     const auto [written, signal] =
         Shielded(session, "write", "the Zeptu's configuration incomplete", [&](const auto* stop) {
             return commands::WriteConfigurationImage(ports.Context(session, stop), image);

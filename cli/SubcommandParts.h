@@ -13,16 +13,20 @@
 #include "cli/TerminalPorts.h"
 #include "commands/Commands.h"
 #include "commands/Interruption.h"
-#include "commands/Refusal.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigImage.h"
 
 namespace cli {
 
-// The ports of one command run, with what they show.
+// The pages one read, write or verify of the configuration moves.
+inline constexpr int kConfigurationPages = static_cast<int>(config::kPageCount);
+
+// The ports of one command run, with what they show. A command of several phases gives the pages
+// of them all (`plannedPages`), and uses these same ports for each: they show one bar.
 struct Ports {
-    explicit Ports(const Session& session)
-        : log(session.terminal, session.verbosity), progress(session.terminal, session.verbosity) {}
+    explicit Ports(const Session& session, int plannedPages = 0)
+        : log(session.terminal, session.verbosity),
+          progress(session.terminal, session.verbosity, plannedPages) {}
 
     commands::CommandContext Context(const Session& session,
                                      const std::atomic<bool>* stop = nullptr) {
@@ -36,9 +40,6 @@ struct Ports {
 
 // "zeptu: <message>" on standard error, always.
 void Error(const Session& session, const std::string& message);
-
-// A refusal as a terminal tells it: one "zeptu: <text>" line, whatever box the window would use.
-void Refused(const Session& session, const commands::Refusal& refusal);
 
 // A line saying how a command went, unless quiet.
 void Note(const Session& session, const std::string& message);
@@ -110,7 +111,9 @@ std::optional<Configuration> LoadConfiguration(const Session& session, const std
 std::string AsJson(const Configuration& configuration, bool withholdSecrets);
 
 // Writes `image` to the Zeptu (shielded from the first interruption) and, when `verify`, reads
-// it back to compare; says how it ended, in one line, and returns the exit status.
-int WriteAndVerify(const Session& session, const config::ConfigImage& image, bool verify);
+// it back to compare, through `ports` (planned for these phases and any before them); says how
+// it ended, in one line, and returns the exit status.
+int WriteAndVerify(const Session& session, Ports& ports, const config::ConfigImage& image,
+                   bool verify);
 
 }  // namespace cli

@@ -6,14 +6,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
 #include "cli/ExitStatus.h"
-#include "cli/FirmwareFileCheck.h"
+#include "cli/FirmwareRefusalText.h"
 #include "cli/SubcommandParts.h"
 #include "commands/Commands.h"
 #include "commands/ImageWipe.h"
@@ -28,7 +27,6 @@
 #include "config/WindowDefaults.h"
 #include "device/AccessHint.h"
 #include "device/Connection.h"
-#include "device/Pages.h"
 #include "device/ReportExchange.h"
 
 namespace cli {
@@ -216,7 +214,8 @@ int WriteCommand(const Session& session, const std::string& file, FileFormat for
     std::optional<Configuration> loaded = LoadConfiguration(session, file, format);
     if (!loaded) return kExitUsage;
     const commands::WipeOnExit wipe(loaded->image);
-    return WriteAndVerify(session, loaded->image, verify);
+    Ports ports(session, (verify ? 2 : 1) * kConfigurationPages);  // the write, then the verify
+    return WriteAndVerify(session, ports, loaded->image, verify);
 }
 
 namespace {
@@ -226,7 +225,8 @@ namespace {
 // hold, which is kept while the question waits: no other program gets the Zeptu between the
 // question and the upgrade. Returns the exit status when the upgrade is not to go on (the Zeptu
 // is missing, cannot be used, or the answer was not yes).
-std::optional<int> ConfirmUpgrade(const Session& session, const std::string& firmware) {
+std::optional<int> ConfirmUpgrade(const Session& session, const std::string& file,
+                                  const firmware::FirmwareImage& image) {
     if (::isatty(::fileno(stdin)) != 1 || !session.terminal.IsTerminal()) {
         Error(session, "an upgrade needs confirmation: run it on a terminal, or give --yes");
         return kExitUsage;
@@ -257,19 +257,12 @@ std::optional<int> ConfirmUpgrade(const Session& session, const std::string& fir
         return kExitNoDevice;
     }
     const std::optional<std::uint32_t> version = asked.version;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(firmware, error);
     std::string question = "Upgrade the Zeptu at " + zeptu->path;
     if (!zeptu->serial.empty()) question += " (serial " + zeptu->serial + ")";
     question += version ? ", firmware version " + device::FormatVersionNumber(*version)
                         : ", firmware version unknown (did not report its firmware version)";
-    question += ", with " + firmware;
-    if (!error) {
-        question += " (" + std::to_string(size) + " bytes, " +
-                    PagesText(static_cast<std::uint32_t>((size + device::kPageBytes - 1) /
-                                                         device::kPageBytes)) +
-                    ")";
-    }
+    question += ", with " + file + " (" + std::to_string(image.Size()) + " bytes, " +
+                PagesText(image.PageCount()) + ")";
     question += "? Do not unplug it until the upgrade has ended. [y/N] ";
     std::cerr << config::PrintableText(question) << std::flush;
     std::string answer;
@@ -283,19 +276,22 @@ std::optional<int> ConfirmUpgrade(const Session& session, const std::string& fir
 
 }  // namespace
 
-int UpgradeCommand(const Session& session, const std::string& firmware, bool yes) {
-    if (const std::string refusal = CheckFirmwareFile(firmware); !refusal.empty()) {
-        Error(session, refusal);
+int UpgradeCommand(const Session& session, const std::string& file, bool yes) {
+    // Read once and checked whole before any device is looked for.
+    const firmware::LoadedFirmware loaded = firmware::LoadFirmware(file);
+    if (!loaded) {
+        Error(session, FirmwareRefusalText(file, loaded.Error()));
         return kExitUsage;
     }
     if (!yes) {
-        if (const auto status = ConfirmUpgrade(session, firmware)) return *status;
+        if (const auto status = ConfirmUpgrade(session, file, *loaded)) return *status;
     }
     Ports ports(session);
     const auto [result, signal] =
         Shielded(session, "upgrade", "the Zeptu without working firmware", [&](const auto* stop) {
-            return commands::UpgradeFirmware(ports.Context(session, stop),
-                                             [&firmware] { return firmware; });
+            return commands::UpgradeFirmware(ports.Context(session, stop), [&loaded] {
+                return std::optional<firmware::LoadedFirmware>(loaded);
+            });
         });
     const std::string incomplete =
         "the Zeptu's firmware is incomplete. Run the upgrade again before unplugging the Zeptu.";
@@ -304,7 +300,7 @@ int UpgradeCommand(const Session& session, const std::string& firmware, bool yes
                            std::to_string(result.pageCount) + ": " + incomplete);
         return ExitStoppedBy(signal);
     }
-    if (result.refusal) Refused(session, *result.refusal);
+    if (result.refusal) Error(session, FirmwareRefusalText(file, *result.refusal));
     if (result.outcome == Outcome::Success && signal != 0) {
         Error(session, "the upgrade has finished");
         return ExitStoppedBy(signal);

@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "config/PrintableText.h"
 
 namespace cli {
 
-Terminal::Terminal(std::FILE* stream)
-    : m_stream(stream), m_isTerminal(::isatty(::fileno(stream)) == 1) {}
+Terminal::Terminal(std::FILE* stream) : Terminal(stream, ::isatty(::fileno(stream)) == 1) {}
+
+Terminal::Terminal(std::FILE* stream, bool isTerminal)
+    : m_stream(stream), m_isTerminal(isTerminal) {}
 
 void Terminal::ClearBar() {
     if (!m_barDrawn) return;
@@ -19,7 +22,11 @@ void Terminal::ClearBar() {
 }
 
 void Terminal::Line(std::string_view text) {
-    ClearBar();
+    if (m_barPaused) {
+        EndBar();
+    } else {
+        ClearBar();
+    }
     // Lines quote files, paths and what the device says; none of it may act on the terminal.
     const std::string shown = config::PrintableText(text, config::LineFeeds::Keep);
     std::fwrite(shown.data(), 1, shown.size(), m_stream);
@@ -32,9 +39,15 @@ void Terminal::Bar(const std::string& text) {
     std::fputs(text.c_str(), m_stream);
     std::fflush(m_stream);
     m_barDrawn = true;
+    m_barPaused = false;
+}
+
+void Terminal::PauseBar() {
+    m_barPaused = m_barDrawn;
 }
 
 void Terminal::EndBar() {
+    m_barPaused = false;
     if (!m_barDrawn) return;
     std::fputc('\n', m_stream);
     std::fflush(m_stream);
@@ -50,14 +63,20 @@ void TerminalLog::AppendPageLine(std::string_view line) {
     if (m_verbosity == Verbosity::Verbose) m_terminal.Line(line);
 }
 
-TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity)
-    : m_terminal(terminal), m_enabled(terminal.IsTerminal() && verbosity == Verbosity::Normal) {}
+TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity, int plannedPages,
+                                   Clock now)
+    : m_terminal(terminal),
+      m_enabled(terminal.IsTerminal() && verbosity == Verbosity::Normal),
+      m_planned(plannedPages),
+      m_now(std::move(now)) {}
 
 void TerminalProgress::Start(int total) {
-    m_total = total;
-    m_done = 0;
-    m_start = std::chrono::steady_clock::now();
-    m_lastDrawn = {};
+    if (!m_started) {
+        m_started = true;
+        m_start = m_now();
+    }
+    // A phase beyond the plan widens the bar rather than run past its end.
+    m_total = std::max({m_total, m_planned, m_done + total});
 }
 
 void TerminalProgress::Advance() {
@@ -66,15 +85,24 @@ void TerminalProgress::Advance() {
 }
 
 void TerminalProgress::Finish() {
-    // The transfer is over: the bar stays as a record of it.
-    if (m_enabled) m_terminal.EndBar();
+    if (!m_enabled) return;
+    if (m_done < m_total) {
+        // A phase of a longer command: the bar shows where it stands, and goes on at the next.
+        if (m_done > 0) Draw(true);
+        m_terminal.PauseBar();
+        return;
+    }
+    // The command's transfers are over: the bar stays as a record of them.
+    m_terminal.EndBar();
 }
 
 void TerminalProgress::Draw(bool force) {
     using namespace std::chrono;
-    const auto now = steady_clock::now();
+    if (m_drawn == m_done) return;
+    const auto now = m_now();
     if (!force && now - m_lastDrawn < milliseconds(100)) return;
     m_lastDrawn = now;
+    m_drawn = m_done;
     constexpr int kWidth = 30;
     const int filled = m_done * kWidth / m_total;
     const double seconds = duration<double>(now - m_start).count();

@@ -2,7 +2,7 @@
 // and the version alone.
 #include "commands/Commands.h"
 
-#include <memory>
+#include <utility>
 
 #include "commands/DeviceSession.h"
 #include "commands/ImageWipe.h"
@@ -13,8 +13,8 @@
 #include "device/HardwareId.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
-#include "firmware/FirmwareUpgrade.h"
 #include "transfer/ConfigTransfer.h"
+#include "transfer/FirmwareTransfer.h"
 
 namespace commands {
 
@@ -118,26 +118,26 @@ ReadResult ReadConfiguration(const CommandContext& frontEnd, const config::FormF
     return result;
 }
 
-UpgradeResult UpgradeFirmware(const CommandContext& context,
-                              const firmware::ChooseFile& chooseFile) {
+ChooseFirmware LoadChosenFile(std::function<std::optional<std::string>()> choosePath) {
+    return [choosePath = std::move(choosePath)]() -> std::optional<firmware::LoadedFirmware> {
+        const std::optional<std::string> path = choosePath ? choosePath() : std::nullopt;
+        if (!path) return std::nullopt;
+        return firmware::LoadFirmware(*path);
+    };
+}
+
+UpgradeResult UpgradeFirmware(const CommandContext& context, const ChooseFirmware& chooseFirmware) {
     DeviceSession session(context);
     if (!session.IsOpen()) return {Outcome::NoDevice, 0, 0, std::nullopt};
-    // The 54272-byte buffer lives for this command only.
-    const auto upgrade = std::make_unique<firmware::FirmwareUpgrade>();
-    firmware::UpgradeOutcome sent = upgrade->UpgradeFirmware(
-        session.Link(), chooseFile, context.log, context.progress, context.stop);
-    switch (sent.kind) {
-        case firmware::UpgradeOutcome::Kind::Cancelled:
-            return {Outcome::Cancelled, 0, 0, std::nullopt};
-        case firmware::UpgradeOutcome::Kind::Refused:
-            return {Outcome::Refused, 0, 0,
-                    Refusal{Refusal::Display::Information, std::move(sent.refusal->text),
-                            std::move(sent.refusal->caption), std::nullopt}};
-        case firmware::UpgradeOutcome::Kind::Sent:
-            break;
-    }
-    return {StoppableOutcome(context, sent.pagesDone, sent.pageCount), sent.pagesDone,
-            sent.pageCount, std::nullopt};
+    std::optional<firmware::LoadedFirmware> chosen =
+        chooseFirmware ? chooseFirmware() : std::nullopt;
+    if (!chosen) return {Outcome::Cancelled, 0, 0, std::nullopt};
+    if (!*chosen) return {Outcome::Refused, 0, 0, chosen->Error()};
+    const firmware::FirmwareImage& image = chosen->Value();
+    const std::uint32_t pagesDone = transfer::SendFirmware(session.Link(), image.bytes, context.log,
+                                                           context.progress, context.stop);
+    return {StoppableOutcome(context, pagesDone, image.PageCount()), pagesDone, image.PageCount(),
+            std::nullopt};
 }
 
 VerifyResult VerifyConfiguration(const CommandContext& context,

@@ -18,7 +18,7 @@
 #include "config/FormFields.h"
 #include "device/DeviceHold.h"
 #include "device/HidBackend.h"
-#include "firmware/FirmwareUpgrade.h"
+#include "firmware/FirmwareFile.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -75,7 +75,7 @@ struct UpgradeResult {
     Outcome outcome = Outcome::Cancelled;
     std::uint32_t pagesDone = 0;
     std::uint32_t pageCount = 0;
-    std::optional<Refusal> refusal;  // why, when Refused (an information box)
+    std::optional<firmware::LoadFailure> refusal;  // why the file is no firmware, when Refused
 };
 
 struct VerifyResult {
@@ -138,11 +138,21 @@ WriteResult WriteConfigurationImage(const CommandContext& context,
 ReadResult ReadConfiguration(const CommandContext& context, const config::FormFields& current,
                              const ShowFields& show);
 
-// "Upgrade firmware": opens the device, asks for the file (`chooseFile`, after the found line),
-// loads it (firmware::LoadFirmware; a refused file ends it as Refused with the box's text and
-// caption) and sends it.
-UpgradeResult UpgradeFirmware(const CommandContext& context,
-                              const firmware::ChooseFile& chooseFile);
+// The firmware a front end hands the upgrade once the file is chosen: the loaded image, or why
+// the file was refused; nothing when no file was chosen.
+using ChooseFirmware = std::function<std::optional<firmware::LoadedFirmware>()>;
+
+// A ChooseFirmware that asks `choosePath` for the file's path (UTF-8; e.g. the open-file
+// dialog's) and loads it (firmware::LoadFirmware) as soon as it is chosen.
+ChooseFirmware LoadChosenFile(std::function<std::optional<std::string>()> choosePath);
+
+// "Upgrade firmware": opens the device, then asks for the firmware (`chooseFirmware`, after the
+// found line; none given: no file chosen) and sends it, page p carrying bytes 32p..32p+31 (the
+// last page padded with zeros): "Page written: p+1/count" per page, "Page write error:
+// p+1/count" at the first failure (it stops there), "Firmware upgrade success" after the last.
+//  - No file chosen: Cancelled; nothing more logged, nothing sent.
+//  - A refused file: Refused with the loader's reason; nothing more logged, nothing sent.
+UpgradeResult UpgradeFirmware(const CommandContext& context, const ChooseFirmware& chooseFirmware);
 
 // Opens the device, reads the 64 pages back ("Page read: " lines, as a read) and compares them
 // with `written`. Logs "Verify error: page <n>/64 differs from what was written" for the first

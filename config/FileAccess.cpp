@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <system_error>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -18,8 +19,11 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include "config/Files.h"
 
 namespace config {
 
@@ -192,6 +196,67 @@ OutputTarget ResolveOutput(const fs::path& path) {
     return {OutputKind::Replace, current, std::strerror(ELOOP)};
 }
 
+// Opens `name` for reading only: its descriptor, or below 0 with errno set. On POSIX the open
+// does not wait: a FIFO put in place of a file after it was looked at is opened at once (and
+// then refused as no regular file) rather than waited on for a writer.
+int OpenForReading(const fs::path& name) {
+#if defined(_WIN32)
+    return _wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+#endif
+}
+
+// A file opened for reading only (OpenForReading), closed when this ends.
+class ReadOnlyFile {
+  public:
+    explicit ReadOnlyFile(const fs::path& name) : m_fd(OpenForReading(name)) {}
+    ~ReadOnlyFile() {
+        if (m_fd < 0) return;
+#if defined(_WIN32)
+        _close(m_fd);
+#else
+        ::close(m_fd);
+#endif
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool IsOpen() const {
+        return m_fd >= 0;
+    }
+
+    // The size of the open file when it is a regular file; nothing for anything else.
+    std::optional<std::uintmax_t> RegularFileSize() const {
+#if defined(_WIN32)
+        struct _stat64 opened {};
+        if (_fstat64(m_fd, &opened) != 0 || (opened.st_mode & _S_IFMT) != _S_IFREG) return {};
+#else
+        struct stat opened {};
+        if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return {};
+#endif
+        if (opened.st_size < 0) return {};
+        return static_cast<std::uintmax_t>(opened.st_size);
+    }
+
+    // Reads at most `count` bytes into `into`: the number read, 0 at the end of the file, below 0
+    // on failure (errno set).
+    long Read(char* into, std::size_t count) const {
+#if defined(_WIN32)
+        return _read(m_fd, into, static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30)));
+#else
+        for (;;) {
+            const ssize_t got = ::read(m_fd, into, count);
+            if (got < 0 && errno == EINTR) continue;
+            return static_cast<long>(got);
+        }
+#endif
+    }
+
+  private:
+    int m_fd;
+};
+
 }  // namespace
 
 void RemovePendingTemporaryFile() {
@@ -203,24 +268,61 @@ void RemovePendingTemporaryFile() {
 #endif
 }
 
-Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes) {
+ports::Expected<std::string, FileReadFailure> ReadRegularFile(const std::string& path,
+                                                              std::size_t maxBytes) {
+    using Kind = FileReadFailure::Kind;
+    const fs::path name = PathFromUtf8(path);
     std::error_code error;
-    const fs::file_status status = fs::status(fs::u8path(path), error);
-    if (error) return {std::nullopt, path + ": " + error.message()};
-    if (!fs::is_regular_file(status)) return {std::nullopt, path + ": not a regular file"};
-
-    std::ifstream file(fs::u8path(path), std::ios::binary);
-    if (!file) return {std::nullopt, path + ": cannot be opened"};
-    std::string content;
-    content.resize(maxBytes + 1);
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return {std::nullopt, path + ": cannot be read"};
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    if (content.size() > maxBytes) {
-        return {std::nullopt,
-                path + ": too large (more than " + std::to_string(maxBytes) + " bytes)"};
+    const fs::file_status status = fs::status(name, error);
+    if (error || !fs::exists(status)) {
+        if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return ports::Fail(FileReadFailure{Kind::Missing, error.message()});
     }
-    return {std::move(content), {}};
+    if (!fs::is_regular_file(status)) return ports::Fail(FileReadFailure{Kind::NotRegularFile});
+
+    errno = 0;
+    const ReadOnlyFile file(name);
+    if (!file.IsOpen()) {
+        return ports::Fail(FileReadFailure{Kind::CannotOpen, std::strerror(errno)});
+    }
+    const std::optional<std::uintmax_t> size = file.RegularFileSize();
+    if (!size) return ports::Fail(FileReadFailure{Kind::NotRegularFile});
+    if (*size > maxBytes) return ports::Fail(FileReadFailure{Kind::TooLong, {}, *size});
+
+    std::string content(static_cast<std::size_t>(*size), '\0');
+    std::size_t done = 0;
+    while (done < content.size()) {
+        errno = 0;
+        const long got = file.Read(content.data() + done, content.size() - done);
+        if (got < 0) {
+            return ports::Fail(FileReadFailure{Kind::CannotRead, std::strerror(errno)});
+        }
+        // A file that delivers less than its size (it shrank, or it is a kernel attribute that
+        // claims a page) is not read whole: its content is not what the size promised.
+        if (got == 0) return ports::Fail(FileReadFailure{Kind::CannotRead});
+        done += static_cast<std::size_t>(got);
+    }
+    return content;
+}
+
+Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes) {
+    ports::Expected<std::string, FileReadFailure> read = ReadRegularFile(path, maxBytes);
+    if (read) return {std::move(*read), {}};
+    const FileReadFailure& failure = read.Error();
+    switch (failure.kind) {
+        case FileReadFailure::Kind::Missing:
+            return {std::nullopt, path + ": " + failure.systemText};
+        case FileReadFailure::Kind::NotRegularFile:
+            return {std::nullopt, path + ": not a regular file"};
+        case FileReadFailure::Kind::CannotOpen:
+            return {std::nullopt, path + ": cannot be opened"};
+        case FileReadFailure::Kind::CannotRead:
+            break;
+        case FileReadFailure::Kind::TooLong:
+            return {std::nullopt,
+                    path + ": too large (more than " + std::to_string(maxBytes) + " bytes)"};
+    }
+    return {std::nullopt, path + ": cannot be read"};
 }
 
 std::string WriteOutputFile(const std::string& path, const std::string& content, bool ownerOnly) {

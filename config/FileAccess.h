@@ -4,16 +4,44 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "config/ConfigFile.h"
+#include "ports/Expected.h"
 
 namespace config {
 
-// The content of the regular file at `path`, at most `maxBytes` long. Refused (with a message
-// naming the file): a path that is not a regular file (a folder, a FIFO, a device: none of them
-// is opened), a file that cannot be read, one longer than `maxBytes`.
+// Why ReadRegularFile read no content, as data: each caller words it.
+struct FileReadFailure {
+    enum class Kind {
+        Missing,         // nothing is found at the name, or it cannot be followed (a folder on
+                         // the way that cannot be searched, a loop of links): `systemText`
+        NotRegularFile,  // a folder, a FIFO, a device or a socket: never read
+        CannotOpen,      // the system refused to open it: `systemText`
+        CannotRead,      // a read failed (`systemText`), or gave fewer bytes than the file's size
+        TooLong,         // its size is above the limit: `size`
+    };
+    Kind kind = Kind::Missing;
+    std::string systemText{};  // the system's own text of the failure, where it gave one
+    std::uintmax_t size = 0;   // TooLong: the file's size when it was opened (may pass 4 GiB)
+
+    bool operator==(const FileReadFailure&) const = default;
+};
+
+// The content of the regular file at `path` (UTF-8), read whole: exactly the size the file has
+// when it is opened, which must be at most `maxBytes` (0 bytes is a content). Only a regular file
+// is read: anything else is refused by a look at the name before any open, and once more on the
+// opened file in case the name was replaced between the two (on POSIX the open itself does not
+// wait, so a FIFO put there meanwhile cannot hang it). The file is closed before this returns.
+// The one reader of the small files this program takes: configuration files, images, firmware.
+ports::Expected<std::string, FileReadFailure> ReadRegularFile(const std::string& path,
+                                                              std::size_t maxBytes);
+
+// ReadRegularFile, its failure worded in one line naming `path`: "<path>: not a regular file",
+// "<path>: cannot be opened", "<path>: cannot be read", "<path>: too large (more than <maxBytes>
+// bytes)", or "<path>: " and the system's text for a name that leads nowhere.
 Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
 
 // Writes `content` to the output named `path`, as a user means it:

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -985,6 +986,32 @@ TEST_F(CliTest, ADryRunSendsNothingAndABackupHoldsTheConfigurationAsRead) {
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ZeptuAlone("diff " + Path("a.json") + " " + Path("backup.json")).status, 0);
     EXPECT_NE(ReadAll(Path("backup.json")).find("\"wu-secret\""), std::string::npos);
+}
+
+// On a terminal (script(1) gives one), `set` draws one bar over its read, its write and its
+// verify: it counts on over their 192 pages, never falls back, and stays once, at its end.
+TEST_F(CliTest, SetDrawsOneBarOverItsReadItsWriteAndItsVerify) {
+    WriteText("a.json", ConfigWith("wu-secret", "1"));
+    ASSERT_EQ(Zeptu("-q write " + Path("a.json")).status, 0);
+    const Result run =
+        testsupport::RunShell("script -qec '" + std::string(ZEPTU_EMULATOR) + " --eeprom " +
+                              eeprom + " -- " + ZEPTU + " set aprsIs.sendRate=10' /dev/null");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::regex step(R"(\] (\d+)/(\d+) pages  \d+ pages/s)");
+    std::vector<int> done;
+    for (auto match = std::sregex_iterator(run.out.begin(), run.out.end(), step);
+         match != std::sregex_iterator(); ++match) {
+        EXPECT_EQ((*match)[2].str(), "192") << run.out;
+        done.push_back(std::stoi((*match)[1].str()));
+    }
+    ASSERT_FALSE(done.empty()) << run.out;
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end())) << run.out;
+    EXPECT_EQ(done.back(), 192);
+    const std::regex standing(R"(pages/s\r?\n)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), standing),
+                            std::sregex_iterator()),
+              1)
+        << run.out;
 }
 
 // Two Zeptus at once: --device serial:... picks the second.

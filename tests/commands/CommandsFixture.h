@@ -11,6 +11,7 @@
 
 #include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
+#include "commands/FirmwareRefusal.h"
 #include "config/ConfigBuilder.h"
 #include "config/ConfigView.h"
 #include "config/WindowDefaults.h"
@@ -101,7 +102,9 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
     commands::UpgradeResult Upgrade(const commands::CommandContext& context) {
         commands::UpgradeResult result =
             commands::UpgradeFirmware(context, testsupport::ChooserOf(dialogs));
-        if (result.refusal) testsupport::ShowRefusal(*result.refusal, dialogs);
+        if (result.refusal) {
+            testsupport::ShowRefusal(commands::FirmwareRefusal(*result.refusal), dialogs);
+        }
         return result;
     }
     commands::VersionResult Version(const commands::CommandContext& context) {

@@ -42,10 +42,10 @@ class HidLayerFailureTest : public ::testing::TestWithParam<Command> {
             case Command::Read:
                 return commands::ReadConfiguration(Context(), fields, {}).outcome;
             case Command::Upgrade: {
-                const commands::UpgradeResult upgraded =
-                    commands::UpgradeFirmware(Context(), [this]() -> std::optional<std::string> {
+                const commands::UpgradeResult upgraded = commands::UpgradeFirmware(
+                    Context(), [this]() -> std::optional<firmware::LoadedFirmware> {
                         ++filesChosen;
-                        return "firmware.bin";
+                        return firmware::FirmwareImage{{1, 2, 3}};
                     });
                 refused = upgraded.refusal.has_value();
                 return upgraded.outcome;

@@ -2,13 +2,12 @@
 // the boxes a front end would show for what a core function returned.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
+#include "commands/Commands.h"
 #include "commands/Refusal.h"
 #include "device/ReportExchange.h"
-#include "firmware/FirmwareUpgrade.h"
 #include "ports/Dialogs.h"
 #include "tests/support/BuildShowingBoxes.h"
 
@@ -30,21 +29,10 @@ inline std::optional<std::uint32_t> QueryVersionShowingBox(device::Connection& l
     return version;
 }
 
-// The file dialog of `dialogs` as the upgrade's way to choose the file.
-inline firmware::ChooseFile ChooserOf(ports::Dialogs& dialogs) {
-    return [&dialogs] { return dialogs.OpenFileDialog(); };
-}
-
-// An upgrade that asks `dialogs` for the file and shows a refusal's box.
-inline firmware::UpgradeOutcome UpgradeShowingBoxes(firmware::FirmwareUpgrade& upgrade,
-                                                    device::Connection& link,
-                                                    ports::Dialogs& dialogs, ports::StatusLog& log,
-                                                    ports::ProgressIndicator& progress,
-                                                    const std::atomic<bool>* stop = nullptr) {
-    firmware::UpgradeOutcome outcome =
-        upgrade.UpgradeFirmware(link, ChooserOf(dialogs), log, progress, stop);
-    if (outcome.refusal) dialogs.InformationBox(outcome.refusal->text, outcome.refusal->caption);
-    return outcome;
+// The file dialog of `dialogs` as the upgrade's way to choose the firmware: the file is loaded
+// as the dialog closes, as the window loads it.
+inline commands::ChooseFirmware ChooserOf(ports::Dialogs& dialogs) {
+    return commands::LoadChosenFile([&dialogs] { return dialogs.OpenFileDialog(); });
 }
 
 }  // namespace testsupport

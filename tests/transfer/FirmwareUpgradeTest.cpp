@@ -1,4 +1,6 @@
-// UpgradeFirmware against the emulated Zeptu through real hidapi: file checks, paging, padding.
+// A firmware upgrade as the window runs it, on a Zeptu already open, against the emulated Zeptu
+// through real hidapi: the file loaded once and checked (LoadFirmware, the window's boxes for a
+// refused file), then sent page by page (SendFirmware): paging, padding.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -16,13 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "commands/FirmwareRefusal.h"
 #include "emulator/DeviceModel.h"
-#include "firmware/FirmwareUpgrade.h"
+#include "firmware/FirmwareFile.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TransferJournal.h"
 #include "tests/transfer/OpenedZeptuTest.h"
+#include "transfer/FirmwareTransfer.h"
 
 namespace {
 
@@ -71,7 +75,19 @@ class FirmwareUpgradeTest : public OpenedZeptuTest {
     void Upgrade(const std::string& path) {
         dialogs.chosenFile = path;
         journal = TransferJournal{};
-        testsupport::UpgradeShowingBoxes(*upgrade, link, dialogs, journal, journal);
+        UpgradeShowingBoxes();
+    }
+
+    // The file chosen in `dialogs`, loaded as the dialog closes: a refused one is shown in the
+    // window's box and nothing is sent; an accepted one is sent into `journal`.
+    void UpgradeShowingBoxes() {
+        std::optional<firmware::LoadedFirmware> chosen = testsupport::ChooserOf(dialogs)();
+        if (!chosen) return;
+        if (!*chosen) {
+            testsupport::ShowRefusal(commands::FirmwareRefusal(chosen->Error()), dialogs);
+            return;
+        }
+        transfer::SendFirmware(link, chosen->Value().bytes, journal, journal);
     }
 
     // Nothing happened beyond the dialog and one information box with `text` and `caption`.
@@ -80,14 +96,11 @@ class FirmwareUpgradeTest : public OpenedZeptuTest {
                   (std::vector<ShownBox>{{ShownBox::Kind::Information, text, caption}}));
         EXPECT_TRUE(Requests().empty());
         EXPECT_TRUE(journal.events.empty());
-        EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
     }
 
     testsupport::TempDir m_files;
     testsupport::RecordingDialogs dialogs;
     TransferJournal journal;
-    std::unique_ptr<firmware::FirmwareUpgrade> upgrade =
-        std::make_unique<firmware::FirmwareUpgrade>();
 };
 
 TEST_F(FirmwareUpgradeTest, LargestFileArrivesWholeAs1696Pages) {
@@ -103,9 +116,6 @@ TEST_F(FirmwareUpgradeTest, LargestFileArrivesWholeAs1696Pages) {
     EXPECT_EQ(journal.lines.back(), "Firmware upgrade success");
     EXPECT_EQ(journal.events,
               ExpectedEvents(1696, "Page written: ", "", 1696, false, "Firmware upgrade success"));
-    EXPECT_EQ(upgrade->FirmwareSize(), 54272u);
-    EXPECT_EQ(upgrade->FirmwarePageCount(), 1696u);
-    EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -144,8 +154,6 @@ TEST_F(FirmwareUpgradeTest, SmallerFileAfterLargerOnePadsWithZeros) {
     std::copy(smaller.begin() + 32, smaller.end(), expected.begin());
     EXPECT_EQ(pages.at(1), expected);
     EXPECT_EQ(pages.at(0), ExpectedPages(smaller).at(0));
-    EXPECT_TRUE(std::all_of(upgrade->FirmwareBuffer().begin() + 40, upgrade->FirmwareBuffer().end(),
-                            [](std::uint8_t byte) { return byte == 0; }));
     EXPECT_EQ(journal.lines.back(), "Firmware upgrade success");
 }
 
@@ -153,13 +161,12 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
     const Bytes earlier = PatternBytes(100);
     Upgrade(WriteFile("earlier.bin", earlier));
     const auto requestsBefore = Requests();
-    const auto bufferBefore = upgrade->FirmwareBuffer();
     journal = TransferJournal{};
     journal.position = 17;
     journal.max = 42;
 
     dialogs.chosenFile.reset();
-    testsupport::UpgradeShowingBoxes(*upgrade, link, dialogs, journal, journal);
+    UpgradeShowingBoxes();
 
     EXPECT_EQ(dialogs.fileDialogsShown, 2);
     EXPECT_TRUE(journal.events.empty());
@@ -167,10 +174,6 @@ TEST_F(FirmwareUpgradeTest, CancelledDialogChangesNothing) {
     EXPECT_EQ(journal.max, 42);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(Requests(), requestsBefore);
-    EXPECT_EQ(upgrade->FirmwareBuffer(), bufferBefore);
-    EXPECT_EQ(upgrade->FirmwareSize(), 100u);
-    EXPECT_EQ(upgrade->FirmwarePageCount(), 4u);
-    EXPECT_EQ(upgrade->FirmwareFileOpen(), false);
 }
 
 TEST_F(FirmwareUpgradeTest, FileThatCannotBeOpenedShowsFileOpenError) {

@@ -1,0 +1,57 @@
+// A firmware file, loaded once.
+#include "firmware/FirmwareFile.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "config/FileAccess.h"
+
+namespace firmware {
+
+namespace {
+
+LoadFailure::Kind KindOf(config::FileReadFailure::Kind kind) {
+    using Read = config::FileReadFailure::Kind;
+    switch (kind) {
+        case Read::Missing:
+            return LoadFailure::Kind::Missing;
+        case Read::NotRegularFile:
+            return LoadFailure::Kind::NotRegularFile;
+        case Read::CannotOpen:
+            return LoadFailure::Kind::CannotOpen;
+        case Read::CannotRead:
+            break;
+        case Read::TooLong:
+            return LoadFailure::Kind::TooLong;
+    }
+    return LoadFailure::Kind::CannotRead;
+}
+
+// Overwrites `text` with zeros in a way the compiler does not drop.
+void Wipe(std::string& text) {
+    volatile char* bytes = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
+}
+
+}  // namespace
+
+LoadedFirmware LoadFirmware(const std::string& path) {
+    ports::Expected<std::string, config::FileReadFailure> read =
+        config::ReadRegularFile(path, kFirmwareBufferSize);
+    if (!read) {
+        const config::FileReadFailure& failure = read.Error();
+        return ports::Fail(LoadFailure{KindOf(failure.kind), failure.systemText, failure.size});
+    }
+    std::string& content = *read;
+    if (content.empty()) return ports::Fail(LoadFailure{LoadFailure::Kind::Empty});
+    const config::ConfigurationKind configuration = config::RecogniseConfiguration(content);
+    if (configuration != config::ConfigurationKind::None) {
+        Wipe(content);
+        return ports::Fail(LoadFailure{LoadFailure::Kind::Configuration, {}, 0, configuration});
+    }
+    FirmwareImage image;
+    image.bytes.assign(content.begin(), content.end());
+    return image;
+}
+
+}  // namespace firmware
