@@ -24,10 +24,9 @@ std::string CheckFirmwareFile(const std::string& path) {
         return path + ": " + std::to_string(size) + " bytes; a Zeptu takes at most " +
                std::to_string(firmware::kFirmwareBufferSize);
     }
-    const config::Loaded<std::string> content =
-        config::ReadSmallFile(path, firmware::kFirmwareBufferSize);
-    if (!content) return content.error;
-    switch (config::RecogniseConfiguration(*content.value)) {
+    const auto content = config::ReadSmallFile(path, firmware::kFirmwareBufferSize);
+    if (!content) return content.Error();
+    switch (config::RecogniseConfiguration(*content)) {
         case config::ConfigurationKind::Json:
             return path + ": a Zeptu configuration file (JSON), not firmware; 'zeptu write " +
                    path + "' writes it to the Zeptu";

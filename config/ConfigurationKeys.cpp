@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ConfigFile.h"
 #include "config/NearestName.h"
 #include "config/PrintableText.h"
 
@@ -42,10 +43,11 @@ std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string
     return differences;
 }
 
-std::string UnknownKey(std::string_view path) {
+ports::Expected<ports::Done, std::string> KnownKey(std::string_view path) {
     const std::vector<std::string> paths = ConfigurationKeyPaths();
-    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return {};
-    return TypedKeyText(path) + ": unknown key" + DidYouMean(path.substr(0, path.find('=')), paths);
+    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return ports::Done{};
+    return ports::Fail(TypedKeyText(path) + ": unknown key" +
+                       DidYouMean(path.substr(0, path.find('=')), paths));
 }
 
 std::string TypedKeyText(std::string_view typed) {
@@ -60,12 +62,11 @@ std::string KeyValue(std::string_view json, std::string_view path) {
     return value == nullptr ? "" : value->dump();
 }
 
-Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssignment>& changes) {
+ports::Expected<std::string, std::string> AssignKeys(std::string_view json,
+                                                     const std::vector<KeyAssignment>& changes) {
     Json root = Json::parse(json);
     for (const KeyAssignment& change : changes) {
-        if (std::string unknown = UnknownKey(change.key); !unknown.empty()) {
-            return {std::nullopt, std::move(unknown)};
-        }
+        if (auto known = KnownKey(change.key); !known) return ports::Fail(known.Error());
         const auto [group, key] = Split(change.key);
         Json& value = root[group][key];
         const bool quoted = change.value.starts_with('"');
@@ -76,13 +77,13 @@ Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssig
         Json parsed = Json::parse(change.value, nullptr, false);
         if (parsed.is_discarded()) {
             // A password is never quoted back.
-            return {std::nullopt, change.key + ": not a value: " +
-                                      (IsPasswordKey(change.key) ? std::string("(withheld)")
-                                                                 : Excerpt(change.value))};
+            return ports::Fail(
+                change.key + ": not a value: " +
+                (IsPasswordKey(change.key) ? std::string("(withheld)") : Excerpt(change.value)));
         }
         value = std::move(parsed);
     }
-    return {root.dump(2) + "\n", ""};
+    return root.dump(2) + "\n";
 }
 
 }  // namespace config

@@ -114,8 +114,10 @@ bool WriteInPlace(const fs::path& path, const std::string& content) {
 }
 
 // Replaces the regular file at `target` (or creates it) through a temporary file in its folder.
-std::string ReplaceAtomically(const std::string& name, const fs::path& target,
-                              const std::string& content, bool ownerOnly) {
+ports::Expected<ports::Done, std::string> ReplaceAtomically(const std::string& name,
+                                                            const fs::path& target,
+                                                            const std::string& content,
+                                                            bool ownerOnly) {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path temporary = target;
@@ -128,7 +130,7 @@ std::string ReplaceAtomically(const std::string& name, const fs::path& target,
             if (cause != EEXIST) fs::remove(temporary, ignored);
             ClearPending();
             if (cause == EEXIST) continue;
-            return name + ": " + std::strerror(cause);
+            return ports::Fail(name + ": " + std::strerror(cause));
         }
         std::error_code error;
         fs::rename(temporary, target, error);
@@ -137,9 +139,10 @@ std::string ReplaceAtomically(const std::string& name, const fs::path& target,
             fs::remove(temporary, ignored);
         }
         ClearPending();
-        return error ? name + ": " + error.message() : std::string();
+        if (error) return ports::Fail(name + ": " + error.message());
+        return ports::Done{};
     }
-    return name + ": no temporary file could be made beside it";
+    return ports::Fail(name + ": no temporary file could be made beside it");
 }
 
 // Whether `path` is one of this process's descriptors (/proc/self/fd/N, /dev/stdout, /dev/fd/N):
@@ -203,47 +206,52 @@ void RemovePendingTemporaryFile() {
 #endif
 }
 
-Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes) {
+ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
+                                                        std::size_t maxBytes) {
     std::error_code error;
     const fs::file_status status = fs::status(fs::u8path(path), error);
-    if (error) return {std::nullopt, path + ": " + error.message()};
-    if (!fs::is_regular_file(status)) return {std::nullopt, path + ": not a regular file"};
+    if (error) return ports::Fail(path + ": " + error.message());
+    if (!fs::is_regular_file(status)) return ports::Fail(path + ": not a regular file");
 
     std::ifstream file(fs::u8path(path), std::ios::binary);
-    if (!file) return {std::nullopt, path + ": cannot be opened"};
+    if (!file) return ports::Fail(path + ": cannot be opened");
     std::string content;
     content.resize(maxBytes + 1);
     file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return {std::nullopt, path + ": cannot be read"};
+    if (file.bad()) return ports::Fail(path + ": cannot be read");
     content.resize(static_cast<std::size_t>(file.gcount()));
     if (content.size() > maxBytes) {
-        return {std::nullopt,
-                path + ": too large (more than " + std::to_string(maxBytes) + " bytes)"};
+        return ports::Fail(path + ": too large (more than " + std::to_string(maxBytes) + " bytes)");
     }
-    return {std::move(content), {}};
+    return content;
 }
 
-std::string WriteOutputFile(const std::string& path, const std::string& content, bool ownerOnly) {
+ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& path,
+                                                          const std::string& content,
+                                                          bool ownerOnly) {
     const OutputTarget target = ResolveOutput(fs::u8path(path));
-    if (!target.error.empty()) return path + ": " + target.error;
+    if (!target.error.empty()) return ports::Fail(path + ": " + target.error);
     switch (target.kind) {
         case OutputKind::Folder:
-            return path + ": a folder; give a file name";
+            return ports::Fail(path + ": a folder; give a file name");
         case OutputKind::InPlace:
             errno = 0;
-            return WriteInPlace(target.path, content) ? std::string()
-                                                      : path + ": " + std::strerror(errno);
+            if (!WriteInPlace(target.path, content)) {
+                return ports::Fail(path + ": " + std::strerror(errno));
+            }
+            return ports::Done{};
         case OutputKind::Replace:
             break;
     }
     return ReplaceAtomically(path, target.path, content, ownerOnly);
 }
 
-Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock) {
-    const Loaded<std::string> text = ReadSmallFile(path, kMaxConfigurationFileBytes);
-    if (!text) return {std::nullopt, text.error};
-    Loaded<LoadedConfiguration> loaded = ReadConfigurationJson(*text.value, clock);
-    if (!loaded) loaded.error = path + ": " + loaded.error;
+ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
+                                                                        const Clock& clock) {
+    const auto text = ReadSmallFile(path, kMaxConfigurationFileBytes);
+    if (!text) return ports::Fail(text.Error());
+    auto loaded = ReadConfigurationJson(*text, clock);
+    if (!loaded) return ports::Fail(path + ": " + loaded.Error());
     return loaded;
 }
 

@@ -8,13 +8,15 @@
 #include <string_view>
 
 #include "config/ConfigFile.h"
+#include "ports/Expected.h"
 
 namespace config {
 
 // The content of the regular file at `path`, at most `maxBytes` long. Refused (with a message
 // naming the file): a path that is not a regular file (a folder, a FIFO, a device: none of them
 // is opened), a file that cannot be read, one longer than `maxBytes`.
-Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
+ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
+                                                        std::size_t maxBytes);
 
 // Writes `content` to the output named `path`, as a user means it:
 //  - a regular file, or a name that does not exist yet, is replaced as one step: written to a
@@ -25,10 +27,12 @@ Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes)
 //    /dev/stdout, /proc/self/fd/N) is opened and written in place, never renamed over;
 //  - a folder is refused.
 // `ownerOnly`: a new file is readable and writable by its owner only (for files that hold
-// passwords). Returns an empty text, or why it failed (naming `path`); on failure the old file
-// is untouched and no temporary file is left. While the temporary file exists,
+// passwords). Returns Done, or why it failed (naming `path`); on failure the old file is
+// untouched and no temporary file is left. While the temporary file exists,
 // RemovePendingTemporaryFile removes it.
-std::string WriteOutputFile(const std::string& path, const std::string& content, bool ownerOnly);
+ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& path,
+                                                          const std::string& content,
+                                                          bool ownerOnly);
 
 // Removes the temporary file that WriteOutputFile is writing, if any. Safe to call from a
 // signal handler: the program is being stopped and the file would otherwise stay behind.
@@ -41,7 +45,8 @@ bool IsSameFile(const std::string& a, const std::string& b);
 inline constexpr std::size_t kMaxConfigurationFileBytes = 1 << 20;
 
 // Reads the configuration file at `path` (UTF-8 JSON, at most 1 MiB); messages name the file.
-Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock);
+ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
+                                                                        const Clock& clock);
 
 // Whether `path` names an image file: it ends in ".bin" (any case); everything else is JSON.
 bool IsImagePath(std::string_view path);

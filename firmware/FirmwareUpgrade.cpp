@@ -111,11 +111,11 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link,
     using Kind = UpgradeOutcome::Kind;
     const std::optional<std::string> path = chooseFile ? chooseFile() : std::nullopt;
     if (!path) {
-        return {Kind::Cancelled, 0, 0, std::nullopt};
+        return {Kind::Cancelled, 0, 0, std::nullopt, std::nullopt};
     }
     LoadedFirmware loaded = LoadFirmware(*path);
     if (!loaded) {
-        return {Kind::Refused, 0, 0, std::move(loaded.refusal)};
+        return {Kind::Refused, 0, 0, std::move(loaded.refusal), std::nullopt};
     }
     m_firmwareSize = static_cast<std::uint32_t>(loaded.bytes.size());
     // The last page is sent whole: bytes beyond the end of this file must not carry what an
@@ -124,9 +124,12 @@ UpgradeOutcome FirmwareUpgrade::UpgradeFirmware(device::Connection& link,
     std::copy(loaded.bytes.begin(), loaded.bytes.end(), m_firmwareBuffer.begin());
 
     m_firmwarePageCount = device::Pages(m_firmwareSize).Count();
-    const std::uint32_t pagesDone = transfer::SendFirmware(
+    const device::PagesMoved sent = transfer::SendFirmware(
         link, std::span(m_firmwareBuffer.data(), m_firmwareSize), log, progress, stop);
-    return {Kind::Sent, pagesDone, m_firmwarePageCount, std::nullopt};
+    if (!sent) {
+        return {Kind::Sent, sent.Error().page, m_firmwarePageCount, std::nullopt, sent.Error().how};
+    }
+    return {Kind::Sent, *sent, m_firmwarePageCount, std::nullopt, std::nullopt};
 }
 
 }  // namespace firmware

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/Connection.h"
+#include "device/ExchangeFailure.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -67,6 +68,8 @@ struct UpgradeOutcome {
     std::uint32_t pagesDone = 0;
     std::uint32_t pageCount = 0;
     std::optional<FirmwareRefusal> refusal;
+    // How page pagesDone + 1 failed, when Sent stopped at a page that failed.
+    std::optional<device::ExchangeFailure> pageFailure;
 };
 
 class FirmwareUpgrade {

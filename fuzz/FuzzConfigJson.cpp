@@ -18,21 +18,22 @@ int FuzzConfigJson(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto loaded = config::ReadConfigurationJson(text, clock);
     if (!loaded) {
-        Require(!loaded.error.empty(), "a refusal without a message");
+        Require(!loaded.Error().empty(), "a refusal without a message");
         // A message may quote the file only short and escaped.
-        Require(loaded.error.size() <= 400 && config::PrintableText(loaded.error) == loaded.error,
-                "a refusal message is long or holds raw control characters: " + loaded.error);
+        Require(
+            loaded.Error().size() <= 400 && config::PrintableText(loaded.Error()) == loaded.Error(),
+            "a refusal message is long or holds raw control characters: " + loaded.Error());
         return 0;
     }
-    const config::FormFields& fields = loaded.value->fields;
+    const config::FormFields& fields = loaded->fields;
     config::ConfigImage image{};
     zeptufuzz::RecordingDialogs dialogs;
     Require(zeptufuzz::BuildShowingBoxes(fields, image, clock, dialogs),
             "a file was taken whose fields the window refuses");
 
     const auto again = config::ReadConfigurationJson(config::WriteConfigurationJson(fields), clock);
-    Require(again.value.has_value(), "a written file is refused: " + again.error);
-    Require(again.value->fields == fields, "written fields do not read back as they were");
+    if (!again) Require(false, "a written file is refused: " + again.Error());
+    Require(again->fields == fields, "written fields do not read back as they were");
     return 0;
 }
 

@@ -14,9 +14,8 @@ inline bool BuildShowingBoxes(const config::FormFields& fields, config::ConfigIm
                               const config::Clock& clock, ports::Dialogs& dialogs) {
     const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
     if (built) return true;
-    if (built.refusal->notAnInteger)
-        throw config::EConvertError(fields.Edit(built.refusal->control));
-    dialogs.InformationBox(built.refusal->message, "Information");
+    if (built.Error().notAnInteger) throw config::EConvertError(fields.Edit(built.Error().control));
+    dialogs.InformationBox(built.Error().message, "Information");
     return false;
 }
 
