@@ -40,10 +40,11 @@ int Finish(const Session& session, Outcome outcome,
         case Says::Nothing:
             break;
         case Says::Reason:
-            // Verbose has printed the log, whose last line before the end is this one.
-            if (session.verbosity != Verbosity::Verbose) {
-                Error(session,
-                      device::UnavailableLine(unavailable.value_or(device::DeviceUnavailable{})));
+            // Verbose has printed the log, whose last line is this one. A result without its
+            // reason is a fault of this program (std::bad_optional_access: an internal error).
+            if (const std::string line = device::UnavailableLine(unavailable.value());
+                session.verbosity != Verbosity::Verbose) {
+                Error(session, line);
             }
             break;
         case Says::Failure:

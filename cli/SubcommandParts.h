@@ -49,7 +49,8 @@ void Note(const Session& session, const std::string& message);
 // empty), `failed` when a transfer, a checksum or a verify failed, and when the device could not
 // be used, `unavailable`'s line ("Zeptu not found.", in use, could not be opened, the HID layer
 // failed) unless verbose already showed it in the log. A refusal or a cancel was told by the
-// caller. A result whose outcome is NoDevice always says why (`unavailable`).
+// caller. A result whose outcome is NoDevice always says why (`unavailable`); one that does not
+// is a fault of this program, thrown as std::bad_optional_access.
 int Finish(const Session& session, commands::Outcome outcome,
            const std::optional<device::DeviceUnavailable>& unavailable, const std::string& done,
            const std::string& failed);
