@@ -278,8 +278,8 @@ void TForm1::Openconfiguration1Click() {
         if (!path.has_value()) return;
         const commands::OpenedConfiguration opened =
             commands::OpenConfigurationFile(*path, TakeFormFields(), m_clock, *m_log);
-        if (opened.refusal) app::ShowRefusal(*opened.refusal, *m_dialogs);
-        if (opened.fields.has_value()) ApplyFormFields(*opened.fields);
+        if (!opened) app::ShowRefusal(opened.Error(), *m_dialogs);
+        if (opened) ApplyFormFields(*opened);
     });
 }
 
@@ -289,9 +289,9 @@ void TForm1::Saveconfigurationas1Click() {
         if (!choice.has_value()) return;
         const commands::SavedConfiguration saved =
             commands::SaveConfigurationFile(SavePath(*choice), TakeFormFields(), m_clock, *m_log);
-        if (!saved.refusal) return;
-        app::ShowRefusal(*saved.refusal, *m_dialogs);
-        ShowRefusedField(saved.refusal->formField);
+        if (saved) return;
+        app::ShowRefusal(saved.Error(), *m_dialogs);
+        ShowRefusedField(saved.Error().formField);
     });
 }
 

@@ -35,7 +35,7 @@ class NullProgress final : public ports::ProgressIndicator {
 struct OpenZeptu {
     OpenZeptu() {
         bus.AddDevice(model);
-        opened = link.OpenDevice();
+        opened = link.OpenDevice().HasValue();
     }
     emulator::DeviceModel model;
     emulator::EmulatedBus bus;

@@ -55,7 +55,7 @@ int ReadZeptuKeys(const Session& session, Ports& ports, KeyText& keys,
                   config::ConfigImage* asRead = nullptr) {
     commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
-    const int status = Finish(session, result.outcome, ports.log, "", ReadFailure(result));
+    const int status = Finish(session, result.outcome, result.unavailable, "", ReadFailure(result));
     if (status != kExitSuccess) return status;
     keys.json = ImageKeys(result.image);
     if (asRead != nullptr) *asRead = result.image;
@@ -108,8 +108,8 @@ void PrintDifferences(const Session& session,
 // Every key named must exist; a password is printed only with --show-secrets.
 bool KeysKnown(const Session& session, const std::vector<std::string>& keys, bool printed) {
     for (const std::string& key : keys) {
-        if (const std::string unknown = config::UnknownKey(key); !unknown.empty()) {
-            Error(session, unknown);
+        if (const auto known = config::KnownKey(key); !known) {
+            Error(session, known.Error());
             return false;
         }
         if (printed && config::IsPasswordKey(key) && !session.showSecrets) {
@@ -207,21 +207,21 @@ int SetCommand(const Session& session, const std::vector<std::string>& assignmen
         if (!saved) return kExitUsage;
     }
 
-    config::Loaded<std::string> assigned = config::AssignKeys(current.json, changes);
+    auto assigned = config::AssignKeys(current.json, changes);
     if (!assigned) {
-        Error(session, assigned.error);
+        Error(session, assigned.Error());
         return kExitUsage;
     }
     KeyText changed;
-    changed.json = std::move(*assigned.value);
-    commands::WipeText(*assigned.value);
+    changed.json = std::move(*assigned);
+    commands::WipeText(*assigned);
     // Read back as a file: the window's checks and messages, a new stamp, the clock as asked.
     auto loaded = config::ReadConfigurationJson(changed.json, session.clock);
     if (!loaded) {
-        Error(session, loaded.error);
+        Error(session, loaded.Error());
         return kExitUsage;
     }
-    const commands::WipeOnExit wipePacked(loaded.value->image);
+    const commands::WipeOnExit wipePacked(loaded->image);
     const auto differences = config::DiffConfigurations(current.json, changed.json);
     if (dryRun) {
         PrintDifferences(session, differences);
@@ -232,7 +232,7 @@ int SetCommand(const Session& session, const std::vector<std::string>& assignmen
         Note(session, "the Zeptu already holds these values; nothing was sent");
         return kExitSuccess;
     }
-    return WriteAndVerify(session, ports, loaded.value->image, true);
+    return WriteAndVerify(session, ports, loaded->image, true);
 }
 
 }  // namespace cli

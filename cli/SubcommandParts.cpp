@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/ExitStatus.h"
+#include "cli/OutcomeTable.h"
 #include "cli/ProcessText.h"
 #include "commands/ImageWipe.h"
 #include "config/FileAccess.h"
@@ -24,26 +25,34 @@ void Note(const Session& session, const std::string& message) {
     if (session.verbosity != Verbosity::Quiet) Error(session, message);
 }
 
-int Finish(const Session& session, Outcome outcome, const TerminalLog& log, const std::string& done,
+int Finish(const Session& session, Outcome outcome,
+           const std::optional<device::DeviceUnavailable>& unavailable, const std::string& done,
            const std::string& failed) {
-    switch (outcome) {
-        case Outcome::Success:
+    const Ending& ending = EndingOf(outcome);
+    switch (ending.says) {
+        case Says::Done:
             if (!done.empty()) Note(session, done);
-            return kExitSuccess;
-        case Outcome::Cancelled:
-        case Outcome::Refused:
-            return kExitUsage;
-        case Outcome::NoDevice:
-            if (session.verbosity != Verbosity::Verbose) Error(session, log.LastLine());
-            return kExitNoDevice;
-        case Outcome::TransferFailed:
-        case Outcome::ChecksumError:
-        case Outcome::VerifyFailed:
-        case Outcome::Stopped:
+            break;
+        case Says::Nothing:
+            break;
+        case Says::Reason:
+            // Verbose has printed the log, whose last line is this one. A result without its
+            // reason is a fault of this program (std::bad_optional_access: an internal error).
+            if (const std::string line = device::UnavailableLine(unavailable.value());
+                session.verbosity != Verbosity::Verbose) {
+                Error(session, line);
+            }
+            break;
+        case Says::Failure:
+            Error(session, failed);
             break;
     }
-    Error(session, failed);
-    return kExitTransfer;
+    return ending.status;
+}
+
+int Unusable(const Session& session, const device::DeviceUnavailable& reason) {
+    Error(session, device::UnavailableLine(reason));
+    return EndingOf(Outcome::NoDevice).status;
 }
 
 std::string PagesText(std::uint32_t pages) {
@@ -97,8 +106,8 @@ bool Deliver(const Session& session, const std::string& output, const std::strin
         WriteStdout(data);
         return true;
     }
-    if (const std::string error = config::WriteOutputFile(output, data, true); !error.empty()) {
-        Error(session, error);
+    if (const auto written = config::WriteOutputFile(output, data, true); !written) {
+        Error(session, written.Error());
         return false;
     }
     return true;
@@ -119,23 +128,23 @@ std::optional<Configuration> LoadConfiguration(const Session& session, const std
         }
         if (isImage) {
             const auto image = config::ImageFromBytes(*bytes);
-            if (image) loaded.image = *image.value;
-            error = image.error;
+            if (image) loaded.image = *image;
+            if (!image) error = image.Error();
         } else {
             auto read = config::ReadConfigurationJson(*bytes, session.clock);
-            if (read) loaded.file = std::move(read.value);
-            error = read.error;
+            if (read) loaded.file = std::move(*read);
+            if (!read) error = read.Error();
         }
         commands::WipeText(*bytes);
         if (!error.empty()) error = "standard input: " + error;
     } else if (isImage) {
         const auto image = config::ReadImageFile(file);
-        if (image) loaded.image = *image.value;
-        error = image.error;
+        if (image) loaded.image = *image;
+        if (!image) error = image.Error();
     } else {
         auto read = config::ReadConfigurationFile(file, session.clock);
-        if (read) loaded.file = std::move(read.value);
-        error = read.error;
+        if (read) loaded.file = std::move(*read);
+        if (!read) error = read.Error();
     }
     if (!error.empty()) {
         Error(session, error);
@@ -173,7 +182,7 @@ int WriteAndVerify(const Session& session, Ports& ports, const config::ConfigIma
     }
     const std::string wrote = "wrote the configuration (" + PagesText(written.pagesDone) + ")";
     if (written.outcome != Outcome::Success) {
-        return Finish(session, written.outcome, ports.log, "",
+        return Finish(session, written.outcome, written.unavailable, "",
                       "the write failed at page " + std::to_string(written.pagesDone + 1) + " of " +
                           std::to_string(config::kPageCount) + ": " + incomplete);
     }
@@ -181,7 +190,9 @@ int WriteAndVerify(const Session& session, Ports& ports, const config::ConfigIma
         Error(session, "the write has finished; it was not read back to verify it");
         return ExitStoppedBy(signal);
     }
-    if (!verify) return Finish(session, written.outcome, ports.log, wrote + "; not verified", "");
+    if (!verify) {
+        return Finish(session, written.outcome, written.unavailable, wrote + "; not verified", "");
+    }
     const commands::VerifyResult verified =
         commands::VerifyConfiguration(ports.Context(session), image);
     const std::string failed =
@@ -190,8 +201,8 @@ int WriteAndVerify(const Session& session, Ports& ports, const config::ConfigIma
                   " of " + std::to_string(config::kPageCount) + " differs from what was written"
             : "the verify failed: its read stopped after " + std::to_string(verified.pagesRead) +
                   " of " + PagesText(config::kPageCount);
-    return Finish(session, verified.outcome, ports.log, wrote + " and read it back: it matches",
-                  failed);
+    return Finish(session, verified.outcome, verified.unavailable,
+                  wrote + " and read it back: it matches", failed);
 }
 
 }  // namespace cli

@@ -15,6 +15,7 @@
 #include "commands/Interruption.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigImage.h"
+#include "device/DeviceUnavailable.h"
 
 namespace cli {
 
@@ -44,13 +45,20 @@ void Error(const Session& session, const std::string& message);
 // A line saying how a command went, unless quiet.
 void Note(const Session& session, const std::string& message);
 
-// Tells how a command ended, in one line, and returns the exit status. `done` is said on
-// success (unless quiet; nothing when empty), `failed` when a transfer, a checksum or a verify
-// failed. When the device could not be used, the log's own reason is said ("Zeptu not found.",
-// in use, could not be opened), unless verbose already showed it. A refusal or a cancel was
-// told by the caller.
-int Finish(const Session& session, commands::Outcome outcome, const TerminalLog& log,
-           const std::string& done, const std::string& failed);
+// Tells how a command ended, in one line, and returns the exit status, both as the outcome's
+// row of kEndings (cli/OutcomeTable.h) says: `done` on success (unless quiet; nothing when
+// empty), `failed` when a transfer, a checksum or a verify failed, and when the device could not
+// be used, `unavailable`'s line ("Zeptu not found.", in use, could not be opened, the HID layer
+// failed) unless verbose already showed it in the log. A refusal or a cancel was told by the
+// caller. A result whose outcome is NoDevice always says why (`unavailable`); one that does not
+// is a fault of this program, thrown as std::bad_optional_access.
+int Finish(const Session& session, commands::Outcome outcome,
+           const std::optional<device::DeviceUnavailable>& unavailable, const std::string& done,
+           const std::string& failed);
+
+// Says why the Zeptu could not be used when no log line has said it (a listing, a question's
+// quiet query), even when quiet, and returns the exit status of kEndings' NoDevice row.
+int Unusable(const Session& session, const device::DeviceUnavailable& reason);
 
 // "1 page", "64 pages".
 std::string PagesText(std::uint32_t pages);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "cli/ExitStatus.h"
 #include "cli/FirmwareRefusalText.h"
@@ -26,7 +27,7 @@
 #include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "device/AccessHint.h"
-#include "device/Connection.h"
+#include "device/DeviceUnavailable.h"
 #include "device/ReportExchange.h"
 
 namespace cli {
@@ -66,51 +67,63 @@ std::string Readable(const std::string& json) {
     return text;
 }
 
+using Why = device::DeviceUnavailable::Why;
+
+// Why a listed Zeptu's firmware version is unknown: why its session could not use it, in the
+// log's words, or that it did not answer the query.
+std::string VersionProblem(const std::optional<commands::FirmwareVersion>& version) {
+    if (!version) return "not asked";
+    if (const auto* unavailable = std::get_if<device::DeviceUnavailable>(&version->Error())) {
+        return device::UnavailableLine(*unavailable);
+    }
+    return "did not report its firmware version";
+}
+
 }  // namespace
 
 int ListCommand(const Session& session) {
     const commands::ListResult listed = commands::ListZeptus(session.backend, true);
     if (listed.outcome != Outcome::Success) {
         // Said even when quiet: it is the reason of the failure.
-        Error(session, "HID layer error: " + listed.hidLayerError);
-        return kExitNoDevice;
+        return Unusable(session, listed.unavailable.value());
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const commands::DeviceListing& zeptu : listed.zeptus) {
+        const bool inUse = zeptu.unavailable && zeptu.unavailable->why == Why::InUse;
+        const bool openable = !zeptu.unavailable;
+        const std::string openError = openable || inUse ? "" : zeptu.unavailable->text;
+        const bool reported = zeptu.version && zeptu.version->HasValue();
         const std::string versionText =
-            zeptu.version ? device::FormatVersionNumber(*zeptu.version) : "";
+            reported ? device::FormatVersionNumber(zeptu.version->Value()) : "";
         if (session.json) {
             list.push_back({{"path", zeptu.path},
                             {"hardwareId", zeptu.hardwareId},
                             {"product", zeptu.product},
                             {"serial", zeptu.serial},
-                            {"inUse", zeptu.inUse},
-                            {"openable", zeptu.openable},
-                            {"openError", zeptu.openError},
-                            {"firmwareVersion", zeptu.version ? nlohmann::ordered_json(versionText)
-                                                              : nlohmann::ordered_json()}});
+                            {"inUse", inUse},
+                            {"openable", openable},
+                            {"openError", openError},
+                            {"firmwareVersion", reported ? nlohmann::ordered_json(versionText)
+                                                         : nlohmann::ordered_json()}});
             continue;
         }
         std::string line = zeptu.path + "  " + zeptu.hardwareId + "  " +
                            (zeptu.product.empty() ? "-" : zeptu.product) + "  " +
                            (zeptu.serial.empty() ? "-" : zeptu.serial) + "  ";
-        if (zeptu.inUse) {
+        if (inUse) {
             line += "in use by another program";
-        } else if (!zeptu.openable) {
-            line += "cannot be opened: " + zeptu.openError;
-            if (zeptu.accessDenied) line += device::kAccessHint;
-        } else if (zeptu.version) {
+        } else if (!openable) {
+            line += "cannot be opened: " + openError;
+            if (zeptu.unavailable->why == Why::AccessRefused) line += device::kAccessHint;
+        } else if (reported) {
             line += "ready  firmware " + versionText;
         } else {
-            line += "ready  firmware unknown: " + zeptu.versionProblem;
+            line += "ready  firmware unknown: " + VersionProblem(zeptu.version);
         }
         WriteStdout(config::PrintableText(line) + "\n");
     }
     if (session.json) WriteStdout(config::JsonText(list, 2) + "\n");
-    if (listed.zeptus.empty()) {
-        Error(session, std::string(device::kNotFoundLine));
-        return kExitNoDevice;
-    }
+    if (listed.zeptus.empty()) return Unusable(session, {Why::NotFound, {}});
     return kExitSuccess;
 }
 
@@ -127,7 +140,7 @@ bool ChooseDeviceBySerial(device::HidBackend& backend, Terminal& terminal,
         }
     }
     terminal.Line(listed.outcome != Outcome::Success
-                      ? "zeptu: HID layer error: " + listed.hidLayerError
+                      ? "zeptu: " + device::UnavailableLine(listed.unavailable.value())
                       : "zeptu: no Zeptu with serial '" + config::Excerpt(serial) +
                             "' is present ('zeptu list' shows the serials)");
     return false;
@@ -136,7 +149,7 @@ bool ChooseDeviceBySerial(device::HidBackend& backend, Terminal& terminal,
 int VersionCommand(const Session& session) {
     Ports ports(session);
     const commands::VersionResult result = commands::QueryVersion(ports.Context(session));
-    const int status = Finish(session, result.outcome, ports.log, "",
+    const int status = Finish(session, result.outcome, result.unavailable, "",
                               "the Zeptu did not report its firmware version");
     if (status != kExitSuccess) return status;
     const std::string version = device::FormatVersionNumber(*result.version);
@@ -170,8 +183,9 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
     Ports ports(session);
     const commands::ReadResult result = commands::ReadConfiguration(
         ports.Context(session), config::DefaultFormFields(session.clock.Now()), {});
-    if (result.outcome == Outcome::NoDevice)
-        return Finish(session, result.outcome, ports.log, "", "");
+    if (result.outcome == Outcome::NoDevice) {
+        return Finish(session, result.outcome, result.unavailable, "", "");
+    }
     if (!result.version) Error(session, "the Zeptu did not report its firmware version");
 
     std::string data;
@@ -193,15 +207,16 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
         // that a write refuses.
         config::ConfigImage repacked{};
         const commands::WipeOnExit wipe(repacked);
-        if (const auto refusal = commands::PackFields(*result.fields, repacked, session.clock)) {
+        if (const auto packed = commands::PackFields(*result.fields, repacked, session.clock);
+            !packed) {
             Error(session,
-                  "this configuration would be refused by 'zeptu write': " + refusal->text +
+                  "this configuration would be refused by 'zeptu write': " + packed.Error().text +
                       "; a file saved from it cannot be written back as it is");
         }
     }
     const std::string what = ReadFailure(result);
     return Finish(
-        session, result.outcome, ports.log,
+        session, result.outcome, result.unavailable,
         "read the configuration (" + PagesText(result.pagesRead) + ")" +
             (result.version ? ", firmware version " + device::FormatVersionNumber(*result.version)
                             : "") +
@@ -239,12 +254,8 @@ std::optional<int> ConfirmUpgrade(const Session& session, const std::string& fil
             break;
         }
     }
-    if (listed.outcome != Outcome::Success || zeptu == nullptr) {
-        Error(session, listed.outcome != Outcome::Success
-                           ? "HID layer error: " + listed.hidLayerError
-                           : std::string(device::kNotFoundLine));
-        return kExitNoDevice;
-    }
+    if (listed.outcome != Outcome::Success) return Unusable(session, listed.unavailable.value());
+    if (zeptu == nullptr) return Unusable(session, {device::DeviceUnavailable::Why::NotFound, {}});
     // Quiet: the question says what came of it.
     const Session silent{
         session.backend, session.clock, session.terminal, Verbosity::Quiet, zeptu->path,
@@ -253,10 +264,9 @@ std::optional<int> ConfirmUpgrade(const Session& session, const std::string& fil
     const commands::VersionResult asked = commands::QueryVersion(ports.Context(silent));
     if (asked.outcome == Outcome::NoDevice) {
         // Gone, in use, or not to be opened: the upgrade could not be sent either.
-        Error(session, ports.log.LastLine());
-        return kExitNoDevice;
+        return Unusable(session, asked.unavailable.value());
     }
-    const std::optional<std::uint32_t> version = asked.version;
+    const commands::FirmwareVersion& version = asked.version;
     std::string question = "Upgrade the Zeptu at " + zeptu->path;
     if (!zeptu->serial.empty()) question += " (serial " + zeptu->serial + ")";
     question += version ? ", firmware version " + device::FormatVersionNumber(*version)
@@ -305,7 +315,7 @@ int UpgradeCommand(const Session& session, const std::string& file, bool yes) {
         Error(session, "the upgrade has finished");
         return ExitStoppedBy(signal);
     }
-    return Finish(session, result.outcome, ports.log,
+    return Finish(session, result.outcome, result.unavailable,
                   "upgraded the firmware (" + PagesText(result.pagesDone) + ")",
                   "The upgrade failed at page " + std::to_string(result.pagesDone + 1) + " of " +
                       std::to_string(result.pageCount) + ": " + incomplete);

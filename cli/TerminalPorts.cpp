@@ -55,7 +55,6 @@ void Terminal::EndBar() {
 }
 
 void TerminalLog::Append(std::string_view line) {
-    m_lastLine = line;
     if (m_verbosity == Verbosity::Verbose) m_terminal.Line(line);
 }
 

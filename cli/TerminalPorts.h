@@ -41,22 +41,17 @@ class Terminal {
 };
 
 // The window's log lines (the found line, the page lines, the verdicts) only when verbose: by
-// default the command prints its own one-line outcome. Keeps the last line other than a page
-// line, which says why a device could not be used.
+// default the command prints its own one-line outcome, from its result.
 class TerminalLog final : public ports::StatusLog {
   public:
     TerminalLog(Terminal& terminal, Verbosity verbosity)
         : m_terminal(terminal), m_verbosity(verbosity) {}
     void Append(std::string_view line) override;
     void AppendPageLine(std::string_view line) override;
-    // The last line other than a page line: when the device could not be used, the one that
-    // says why ("Zeptu not found.", "The Zeptu is in use by another program.", ...).
-    const std::string& LastLine() const { return m_lastLine; }
 
   private:
     Terminal& m_terminal;
     Verbosity m_verbosity;
-    std::string m_lastLine;
 };
 
 // One bar per command: "[#####.....]  32/64 pages  118 pages/s", drawn only on a terminal and

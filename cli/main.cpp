@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/ExitStatus.h"
+#include "cli/InternalError.h"
 #include "cli/ProcessText.h"
 #include "cli/Subcommands.h"
 #include "cli/UsageError.h"
@@ -34,6 +35,7 @@ Exit status:
   2  bad usage, an invalid file or an output that cannot be written; nothing was sent
   3  no Zeptu found, it could not be opened, or another program is using it
   4  a transfer, a checksum or a verify failed
+  70  an internal error, a fault in zeptu itself (its message says which)
   130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM; a write or an upgrade stops only at a
             second one, after the current page
 
@@ -297,9 +299,8 @@ int main(int argc, char** argv) {
         if (*diff) return cli::DiffCommand(session, diffA, diffB, diffFormat);
         if (*get) return cli::GetCommand(session, getKeys, getFile, getFormat);
         if (*set) return cli::SetCommand(session, assignments, backup, dryRun);
-    } catch (const std::exception& error) {
-        std::cerr << "zeptu: " << error.what() << "\n";
-        return cli::kExitTransfer;
+    } catch (...) {
+        return cli::ReportInternalError(std::cerr, std::current_exception());
     }
     return cli::kExitUsage;
 }

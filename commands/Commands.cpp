@@ -11,6 +11,7 @@
 #include "config/ConfigView.h"
 #include "device/Connection.h"
 #include "device/HardwareId.h"
+#include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
 #include "transfer/ConfigTransfer.h"
@@ -39,13 +40,27 @@ CommandContext Holding(const CommandContext& context, device::DeviceHold& own) {
     return held;
 }
 
-// A listing says what it found in its result, not in lines: of what a session logs, only the
-// last line is kept, the reason when it could not be opened.
-class LastLineLog final : public ports::StatusLog {
+// A listing says what it found in its result, not in lines.
+class DroppedLog final : public ports::StatusLog {
   public:
-    void Append(std::string_view line) override { last = line; }
-    std::string last;
+    void Append(std::string_view) override {}
 };
+
+std::uint32_t PagesDone(const device::PagesMoved& moved) {
+    return moved ? *moved : moved.Error().page;
+}
+
+std::optional<device::ExchangeFailure> PageFailureOf(const device::PagesMoved& moved) {
+    if (moved) return std::nullopt;
+    return moved.Error().how;
+}
+
+// The firmware version asked for in `link`'s session, once it is open.
+FirmwareVersion AskVersion(device::Connection& link) {
+    const auto asked = device::QueryFirmwareVersion(link);
+    if (!asked) return ports::Fail(VersionFailure(asked.Error()));
+    return *asked;
+}
 
 // A transfer that ended early because it was asked to, not because a page failed.
 Outcome StoppableOutcome(const CommandContext& context, std::uint32_t pagesDone,
@@ -68,19 +83,29 @@ ReadResult::~ReadResult() {
 WriteResult WriteConfiguration(const CommandContext& context, const config::FormFields& fields) {
     config::ConfigImage image{};
     const WipeOnExit wipe(image);
-    if (std::optional<Refusal> refusal = PackFields(fields, image, context.clock)) {
-        return {Outcome::Refused, 0, std::move(refusal)};
+    if (auto packed = PackFields(fields, image, context.clock); !packed) {
+        WriteResult refused;
+        refused.refusal = packed.Error();
+        return refused;
     }
     return WriteConfigurationImage(context, image);
 }
 
 WriteResult WriteConfigurationImage(const CommandContext& context,
                                     const config::ConfigImage& image) {
+    WriteResult result;
     DeviceSession session(context);
-    if (!session.IsOpen()) return {Outcome::NoDevice, 0, std::nullopt};
-    const std::uint32_t pagesDone = transfer::WriteConfigImage(session.Link(), image, context.log,
-                                                               context.progress, context.stop);
-    return {StoppableOutcome(context, pagesDone, kImagePages), pagesDone, std::nullopt};
+    if (!session.IsOpen()) {
+        result.outcome = Outcome::NoDevice;
+        result.unavailable = session.Unavailable();
+        return result;
+    }
+    const device::PagesMoved written = transfer::WriteConfigImage(
+        session.Link(), image, context.log, context.progress, context.stop);
+    result.pagesDone = PagesDone(written);
+    result.pageFailure = PageFailureOf(written);
+    result.outcome = StoppableOutcome(context, result.pagesDone, kImagePages);
+    return result;
 }
 
 ReadResult ReadConfiguration(const CommandContext& frontEnd, const config::FormFields& current,
@@ -91,9 +116,15 @@ ReadResult ReadConfiguration(const CommandContext& frontEnd, const config::FormF
     ReadResult result;
     {
         DeviceSession session(context);
-        if (!session.IsOpen()) return result;
-        result.pagesRead =
+        if (!session.IsOpen()) {
+            result.unavailable = session.Unavailable();
+            result.version = ports::Fail(VersionFailure(session.Unavailable()));
+            return result;
+        }
+        const device::PagesMoved read =
             transfer::ReadConfigImage(session.Link(), result.image, context.log, context.progress);
+        result.pagesRead = PagesDone(read);
+        result.pageFailure = PageFailureOf(read);
     }
     result.outcome = TransferOutcome(result.pagesRead, kImagePages);
 
@@ -114,7 +145,8 @@ ReadResult ReadConfiguration(const CommandContext& frontEnd, const config::FormF
     }
 
     DeviceSession session(context);
-    if (session.IsOpen()) result.version = device::QueryFirmwareVersion(session.Link());
+    result.version = session.IsOpen() ? AskVersion(session.Link())
+                                      : ports::Fail(VersionFailure(session.Unavailable()));
     return result;
 }
 
@@ -127,17 +159,32 @@ ChooseFirmware LoadChosenFile(std::function<std::optional<std::string>()> choose
 }
 
 UpgradeResult UpgradeFirmware(const CommandContext& context, const ChooseFirmware& chooseFirmware) {
+    UpgradeResult result;
     DeviceSession session(context);
-    if (!session.IsOpen()) return {Outcome::NoDevice, 0, 0, std::nullopt};
+    if (!session.IsOpen()) {
+        result.outcome = Outcome::NoDevice;
+        result.unavailable = session.Unavailable();
+        return result;
+    }
     std::optional<firmware::LoadedFirmware> chosen =
         chooseFirmware ? chooseFirmware() : std::nullopt;
-    if (!chosen) return {Outcome::Cancelled, 0, 0, std::nullopt};
-    if (!*chosen) return {Outcome::Refused, 0, 0, chosen->Error()};
+    if (!chosen) {
+        result.outcome = Outcome::Cancelled;
+        return result;
+    }
+    if (!*chosen) {
+        result.outcome = Outcome::Refused;
+        result.refusal = chosen->Error();
+        return result;
+    }
     const firmware::FirmwareImage& image = chosen->Value();
-    const std::uint32_t pagesDone = transfer::SendFirmware(session.Link(), image.bytes, context.log,
+    const device::PagesMoved sent = transfer::SendFirmware(session.Link(), image.bytes, context.log,
                                                            context.progress, context.stop);
-    return {StoppableOutcome(context, pagesDone, image.PageCount()), pagesDone, image.PageCount(),
-            std::nullopt};
+    result.pagesDone = PagesDone(sent);
+    result.pageCount = image.PageCount();
+    result.pageFailure = PageFailureOf(sent);
+    result.outcome = StoppableOutcome(context, result.pagesDone, result.pageCount);
+    return result;
 }
 
 VerifyResult VerifyConfiguration(const CommandContext& context,
@@ -147,9 +194,14 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
     const WipeOnExit wipe(stored);
     {
         DeviceSession session(context);
-        if (!session.IsOpen()) return result;
-        result.pagesRead =
+        if (!session.IsOpen()) {
+            result.unavailable = session.Unavailable();
+            return result;
+        }
+        const device::PagesMoved read =
             transfer::ReadConfigImage(session.Link(), stored, context.log, context.progress);
+        result.pagesRead = PagesDone(read);
+        result.pageFailure = PageFailureOf(read);
     }
     constexpr device::Pages kPages(config::kImageSize);
     for (std::uint32_t page = 0; page < result.pagesRead; ++page) {
@@ -168,9 +220,10 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
 
 ListResult ListZeptus(device::HidBackend& backend, bool askVersions) {
     ListResult result;
-    const auto devices = backend.Enumerate(&result.hidLayerError);
+    std::string hidError;
+    const auto devices = backend.Enumerate(&hidError);
     if (!devices) {
-        if (result.hidLayerError.empty()) result.hidLayerError = "unknown error";
+        result.unavailable = device::HidLayerFailed(hidError);
         return result;
     }
     result.outcome = Outcome::Success;
@@ -186,25 +239,22 @@ ListResult ListZeptus(device::HidBackend& backend, bool askVersions) {
         // the middle of another program's command.
         device::DeviceHold hold;
         if (hold.Claim(info.path) == device::DeviceLock::Claim::InUse) {
-            listing.inUse = true;
+            listing.unavailable =
+                device::DeviceUnavailable{device::DeviceUnavailable::Why::InUse, {}};
             zeptus.push_back(std::move(listing));
             continue;
         }
         device::HidOpenError error;
         const device::HidHandle handle = backend.Open(info.path, device::HidAccess::Read, &error);
-        listing.openable = handle != device::kNoHandle;
         backend.Close(handle);
-        if (!listing.openable) {
-            listing.openError = error.reason.empty() ? "unknown error" : error.reason;
-            listing.accessDenied = error.accessDenied;
+        if (handle == device::kNoHandle) {
+            listing.unavailable = device::OpenFailed(error);
         } else if (askVersions) {
-            LastLineLog log;
+            DroppedLog log;
             device::Connection link(backend, log, info.path, &hold);
-            if (!link.OpenDevice()) {
-                listing.versionProblem = log.last;
-            } else if (!(listing.version = device::QueryFirmwareVersion(link))) {
-                listing.versionProblem = "did not report its firmware version";
-            }
+            const auto opened = link.OpenDevice();
+            listing.version =
+                opened ? AskVersion(link) : ports::Fail(VersionFailure(opened.Error()));
         }
         zeptus.push_back(std::move(listing));
     }
@@ -214,8 +264,12 @@ ListResult ListZeptus(device::HidBackend& backend, bool askVersions) {
 VersionResult QueryVersion(const CommandContext& context) {
     VersionResult result;
     DeviceSession session(context);
-    if (!session.IsOpen()) return result;
-    result.version = device::QueryFirmwareVersion(session.Link());
+    if (!session.IsOpen()) {
+        result.unavailable = session.Unavailable();
+        result.version = ports::Fail(VersionFailure(session.Unavailable()));
+        return result;
+    }
+    result.version = AskVersion(session.Link());
     result.outcome = result.version ? Outcome::Success : Outcome::TransferFailed;
     return result;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/Refusal.h"
@@ -17,8 +18,11 @@
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
 #include "device/DeviceHold.h"
+#include "device/DeviceUnavailable.h"
+#include "device/ExchangeFailure.h"
 #include "device/HidBackend.h"
 #include "firmware/FirmwareFile.h"
+#include "ports/Expected.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -44,17 +48,30 @@ enum class Outcome {
     Success,
     Refused,         // the fields or the file were refused (the result's refusal); nothing sent
     Cancelled,       // the user cancelled the file dialog; nothing was sent
-    NoDevice,        // no Zeptu found, it could not be opened, or it is in use (told in the log)
-    TransferFailed,  // a page failed (told in the log); the pages before it went through
+    NoDevice,        // the Zeptu could not be used (the result's `unavailable` says why)
+    TransferFailed,  // a page or the query failed (the result's `pageFailure` or `version` says
+                     // how); the pages before it went through
     ChecksumError,   // a read arrived whole but its checksum does not match
     VerifyFailed,    // a page read back differs from what was written
     Stopped,         // stopped on request between two pages; the pages before went through
 };
 
+// Why a firmware version did not come: the Zeptu could not be used for the query, or the
+// query's exchange failed.
+using VersionFailure = std::variant<device::DeviceUnavailable, device::ExchangeFailure>;
+
+// A firmware version in hundredths, or why it did not come.
+using FirmwareVersion = ports::Expected<std::uint32_t, VersionFailure>;
+
+// Every result of a command that uses the Zeptu says why it could not use it (`unavailable`,
+// when NoDevice) and, for a page-wise transfer, how the page it stopped at failed
+// (`pageFailure`, when TransferFailed: the page after the pages done).
 struct WriteResult {
     Outcome outcome = Outcome::Refused;
     std::uint32_t pagesDone = 0;     // pages the device acknowledged
     std::optional<Refusal> refusal;  // why, when Refused
+    std::optional<device::DeviceUnavailable> unavailable;
+    std::optional<device::ExchangeFailure> pageFailure;
 };
 
 // The image read and the fields shown hold passwords: both are wiped when the result ends.
@@ -68,7 +85,10 @@ struct ReadResult {
     std::uint32_t pagesRead = 0;
     config::ConfigImage image{};               // what arrived; zeros from the failed page on
     std::optional<config::FormFields> fields;  // the fields as shown, when they were shown
-    std::optional<std::uint32_t> version;      // firmware version in hundredths, when it came
+    // Asked after the read, in a session of its own (unless the first could not be opened).
+    FirmwareVersion version{ports::Fail(VersionFailure{})};
+    std::optional<device::DeviceUnavailable> unavailable;
+    std::optional<device::ExchangeFailure> pageFailure;
 };
 
 struct UpgradeResult {
@@ -76,17 +96,22 @@ struct UpgradeResult {
     std::uint32_t pagesDone = 0;
     std::uint32_t pageCount = 0;
     std::optional<firmware::LoadFailure> refusal;  // why the file is no firmware, when Refused
+    std::optional<device::DeviceUnavailable> unavailable;
+    std::optional<device::ExchangeFailure> pageFailure;
 };
 
 struct VerifyResult {
     Outcome outcome = Outcome::NoDevice;
     std::uint32_t pagesRead = 0;
     std::optional<std::uint32_t> firstDifferingPage;  // from 0, when one differs
+    std::optional<device::DeviceUnavailable> unavailable;
+    std::optional<device::ExchangeFailure> pageFailure;  // when its read stopped at a page
 };
 
 struct VersionResult {
     Outcome outcome = Outcome::NoDevice;
-    std::optional<std::uint32_t> version;  // in hundredths
+    FirmwareVersion version{ports::Fail(VersionFailure{})};
+    std::optional<device::DeviceUnavailable> unavailable;
 };
 
 // One Zeptu present, as `ListZeptus` finds it.
@@ -95,18 +120,18 @@ struct DeviceListing {
     std::string hardwareId;  // HID\VID_0483&PID_A049&REV_xxxx
     std::string product;     // empty when the device gives none
     std::string serial;
-    bool inUse = false;  // another program holds it: only its lock was tried, nothing sent
-    bool openable = false;
-    std::string openError;      // why it could not be opened
-    bool accessDenied = false;  // the system refused access (on Linux: the udev rule is missing)
-    std::optional<std::uint32_t> version;  // in hundredths, when asked for and reported
-    std::string versionProblem;            // why not, when asked for and not reported
+    // Why it cannot be used, when it cannot: InUse (another program holds it: only its lock was
+    // tried, nothing sent), or AccessRefused / NotOpened (with the system's reason; refused
+    // access means, on Linux, that the udev rule is missing).
+    std::optional<device::DeviceUnavailable> unavailable;
+    // When asked for and it can be used: its firmware version, or why it did not come.
+    std::optional<FirmwareVersion> version;
 };
 
 struct ListResult {
     Outcome outcome = Outcome::NoDevice;  // Success when the HID layer listed the devices
     std::vector<DeviceListing> zeptus;    // may be empty on Success: no Zeptu present
-    std::string hidLayerError;            // on NoDevice: the HID layer's own text
+    std::optional<device::DeviceUnavailable> unavailable;  // on NoDevice: the HID layer's failure
 };
 
 // Every Zeptu present, in the order the first-Zeptu rule takes them. Each is claimed first (its
@@ -114,7 +139,7 @@ struct ListResult {
 // opened through the HID layer nor asked anything. Any other is opened once and closed again to
 // tell whether it can be used and, when `askVersions` and it can, asked its firmware version; then
 // its lock is given up. Logs nothing. When the HID layer fails to list the devices, the outcome is
-// NoDevice with its text.
+// NoDevice with its text (HidLayer).
 ListResult ListZeptus(device::HidBackend& backend, bool askVersions = false);
 
 // Called with the fields a read shows, at the moment they are shown (before the verdict line).

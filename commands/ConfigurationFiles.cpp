@@ -27,37 +27,37 @@ OpenedConfiguration OpenConfigurationFile(const std::string& path,
                                           const config::Clock& clock, ports::StatusLog& log) {
     config::FormFields fields = current;
     if (config::IsImagePath(path)) {
-        config::Loaded<config::ConfigImage> image = config::ReadImageFile(path);
-        if (!image) return {std::nullopt, Refused(image.error, kOpenCaption)};
-        const WipeOnExit wipe(*image.value);
-        config::ShowConfigImage(*image.value, fields);  // the checksum was checked on loading
+        auto image = config::ReadImageFile(path);
+        if (!image) return ports::Fail(Refused(image.Error(), kOpenCaption));
+        const WipeOnExit wipe(*image);
+        config::ShowConfigImage(*image, fields);  // the checksum was checked on loading
     } else {
         const auto loaded = config::ReadConfigurationFile(path, clock);
-        if (!loaded) return {std::nullopt, Refused(loaded.error, kOpenCaption)};
-        const config::FormFields& read = loaded.value->fields;
+        if (!loaded) return ports::Fail(Refused(loaded.Error(), kOpenCaption));
+        const config::FormFields& read = loaded->fields;
         fields = read;
-        if (!loaded.value->holdsDateTime) {
+        if (!loaded->holdsDateTime) {
             fields.usePcClock = current.usePcClock;
             for (const config::FieldId id : config::kClockFields)
                 fields.Text(id) = current.Text(id);
         }
     }
     log.Append("Configuration loaded from " + path);
-    return {std::move(fields), std::nullopt};
+    return fields;
 }
 
 SavedConfiguration SaveConfigurationFile(const std::string& path, const config::FormFields& fields,
                                          const config::Clock& clock, ports::StatusLog& log) {
     config::ConfigImage image{};
     const WipeOnExit wipe(image);
-    if (std::optional<Refusal> refusal = PackFields(fields, image, clock)) return {refusal};
+    if (auto packed = PackFields(fields, image, clock); !packed) return ports::Fail(packed.Error());
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
-    if (const std::string error = config::WriteOutputFile(path, content, true); !error.empty()) {
-        return {Refused(error, kSaveCaption)};
+    if (const auto written = config::WriteOutputFile(path, content, true); !written) {
+        return ports::Fail(Refused(written.Error(), kSaveCaption));
     }
     log.Append("Configuration saved to " + path);
-    return {};
+    return ports::Done{};
 }
 
 }  // namespace commands

@@ -2,35 +2,28 @@
 // saving the fields as one, with the same checks and messages as "Write to device".
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "commands/Refusal.h"
 #include "config/Clock.h"
 #include "config/FormFields.h"
+#include "ports/Expected.h"
 #include "ports/StatusLog.h"
 
 namespace commands {
 
 // The fields an opened file gives, or why it was refused.
-struct OpenedConfiguration {
-    std::optional<config::FormFields> fields;
-    std::optional<Refusal> refusal;
-};
+using OpenedConfiguration = ports::Expected<config::FormFields, Refusal>;
 
-// Nothing when the file was saved, else why not.
-struct SavedConfiguration {
-    std::optional<Refusal> refusal;
-
-    explicit operator bool() const { return !refusal.has_value(); }
-};
+// Done when the file was saved, else why not.
+using SavedConfiguration = ports::Expected<ports::Done, Refusal>;
 
 // Opens the configuration file at `path` (an image when it ends in ".bin", else JSON) over
 // `current`, and returns the fields to show; logs "Configuration loaded from <path>".
 // A JSON file sets every field it holds (a missing key: its start-up default), the clock switch
 // and the date and time only when it has its "dateTime" group; an image sets what a read from
 // the device sets. A file that fails any check changes nothing: the refusal (an information box,
-// caption "Open configuration") says why, nothing is logged, and no fields are returned.
+// caption "Open configuration") says why, and nothing is logged.
 OpenedConfiguration OpenConfigurationFile(const std::string& path,
                                           const config::FormFields& current,
                                           const config::Clock& clock, ports::StatusLog& log);

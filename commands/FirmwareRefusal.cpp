@@ -11,7 +11,8 @@ namespace {
 Refusal Box(std::string text, std::string caption) {
     return {.display = Refusal::Display::Information,
             .text = std::move(text),
-            .caption = std::move(caption)};
+            .caption = std::move(caption),
+            .formField = std::nullopt};
 }
 
 }  // namespace

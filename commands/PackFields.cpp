@@ -21,11 +21,12 @@ Refusal RefusalOf(const config::BuildRefusal& refusal) {
     return {Refusal::Display::Information, refusal.message, kInformationCaption, refusal.formField};
 }
 
-std::optional<Refusal> PackFields(const config::FormFields& fields, config::ConfigImage& image,
-                                  const config::Clock& clock) {
+ports::Expected<ports::Done, Refusal> PackFields(const config::FormFields& fields,
+                                                 config::ConfigImage& image,
+                                                 const config::Clock& clock) {
     const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
-    if (built) return std::nullopt;
-    return RefusalOf(*built.refusal);
+    if (!built) return ports::Fail(RefusalOf(built.Error()));
+    return ports::Done{};
 }
 
 }  // namespace commands

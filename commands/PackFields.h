@@ -1,13 +1,12 @@
 // Packing the window's fields as "Write to device" does, with its way of telling a refusal.
 #pragma once
 
-#include <optional>
-
 #include "commands/Refusal.h"
 #include "config/Clock.h"
 #include "config/ConfigBuilder.h"
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
+#include "ports/Expected.h"
 
 namespace commands {
 
@@ -16,9 +15,10 @@ namespace commands {
 // conversion's message with the full-stop rule). Either names the refused form field.
 Refusal RefusalOf(const config::BuildRefusal& refusal);
 
-// BuildConfigImage into `image`. Nothing when `image` holds the packed configuration, else the
+// BuildConfigImage into `image`. Done when `image` holds the packed configuration, else the
 // refusal as the window tells it.
-std::optional<Refusal> PackFields(const config::FormFields& fields, config::ConfigImage& image,
-                                  const config::Clock& clock);
+ports::Expected<ports::Done, Refusal> PackFields(const config::FormFields& fields,
+                                                 config::ConfigImage& image,
+                                                 const config::Clock& clock);
 
 }  // namespace commands

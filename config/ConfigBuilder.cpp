@@ -46,11 +46,11 @@ class Builder {
     BuildResult Run() {
         m_image.fill(0);
         for (const ConfigField& field : kConfigFields) {
-            if (!Pack(field)) return {std::move(m_refusal)};
+            if (!Pack(field)) return ports::Fail(std::move(*m_refusal));
         }
         StoreLittleEndian(m_image, 2, 2, ConfigStampFor(m_now));
         SealChecksum(m_image);
-        return {};
+        return ports::Done{};
     }
 
   private:

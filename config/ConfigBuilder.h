@@ -1,13 +1,13 @@
 // Validation and packing of the window's fields into a configuration image.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "config/Clock.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
+#include "ports/Expected.h"
 
 namespace config {
 
@@ -19,13 +19,9 @@ struct BuildRefusal {
     bool notAnInteger = false;  // a numeric field's text is no integer (EConvertError's case)
 };
 
-// What BuildConfigImage built: true when the image holds the packed configuration, else the
+// What BuildConfigImage built: Done when the image holds the packed configuration, else the
 // refusal.
-struct BuildResult {
-    std::optional<BuildRefusal> refusal;
-
-    explicit operator bool() const { return !refusal.has_value(); }
-};
+using BuildResult = ports::Expected<ports::Done, BuildRefusal>;
 
 // Clears `image`, then stores and checks every field in the order of kConfigFields. At the first
 // bad field returns its refusal (the window shows it in an information box, caption

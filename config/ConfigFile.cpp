@@ -160,7 +160,7 @@ class Reader {
     // Every exception of the JSON library is refused in the parser's wording, naming the key
     // being read: none is expected once the document is built, as each value's type is checked
     // before it is taken, but a refusal is never the library's own text, which may quote the file.
-    Loaded<LoadedConfiguration> Read(std::string_view text) {
+    ports::Expected<LoadedConfiguration, std::string> Read(std::string_view text) {
         try {
             return ReadDocument(text);
         } catch (const Json::exception& error) {
@@ -169,7 +169,7 @@ class Reader {
     }
 
   private:
-    Loaded<LoadedConfiguration> ReadDocument(std::string_view text) {
+    ports::Expected<LoadedConfiguration, std::string> ReadDocument(std::string_view text) {
         Json root;
         if (std::string error = ParseConfigurationJson(text, root); !error.empty()) {
             return Fail(std::move(error));
@@ -328,21 +328,21 @@ class Reader {
     bool PassesTheWindowsChecks() {
         const BuildResult built = BuildConfigImage(m_result.fields, m_result.image, m_clock);
         if (built) return true;
-        const Key* key = KeyOfField(built.refusal->field);
+        const Key* key = KeyOfField(built.Error().field);
         return Refuse((key != nullptr ? KeyPath(*key) : std::string("configuration file")) + ": " +
-                      built.refusal->message);
+                      built.Error().message);
     }
 
     bool Refuse(std::string message) {
         m_error = std::move(message);
         return false;
     }
-    Loaded<LoadedConfiguration> Fail(std::string message) {
-        return {std::nullopt, std::move(message)};
+    ports::Expected<LoadedConfiguration, std::string> Fail(std::string message) {
+        return ports::Fail(std::move(message));
     }
-    Loaded<LoadedConfiguration> Done() {
+    ports::Expected<LoadedConfiguration, std::string> Done() {
         if (!m_error.empty()) return Fail(m_error);
-        return {m_result, {}};
+        return m_result;
     }
 
     const Clock& m_clock;
@@ -357,7 +357,8 @@ Json NumberOf(const std::string& text) {
 
 }  // namespace
 
-Loaded<LoadedConfiguration> ReadConfigurationJson(std::string_view text, const Clock& clock) {
+ports::Expected<LoadedConfiguration, std::string> ReadConfigurationJson(std::string_view text,
+                                                                        const Clock& clock) {
     return Reader(clock).Read(text);
 }
 

@@ -13,6 +13,7 @@
 #include "config/Clock.h"
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
+#include "ports/Expected.h"
 
 namespace config {
 
@@ -26,17 +27,9 @@ struct LoadedConfiguration {
     ConfigImage image{};  // `fields` packed as "Write to device" packs them, stamped from the clock
 };
 
-// Either a value or the one message saying why there is none.
-template <typename T>
-struct Loaded {
-    std::optional<T> value;
-    std::string error;  // empty when there is a value
-
-    explicit operator bool() const { return value.has_value(); }
-};
-
-// Reads a configuration file. A missing key takes the window's start-up default (the date and
-// time from `clock`). Refused, with a message naming the key: text that is not JSON or not UTF-8
+// Reads a configuration file: what it holds, or the message that refuses it. A missing key takes
+// the window's start-up default (the date and time from `clock`). Refused, with a message naming
+// the key: text that is not JSON or not UTF-8
 // (the message gives its line and column), a NUL byte anywhere, nesting deeper than 8 levels,
 // another format or a newer version, an unknown or repeated key, a value of the wrong type, a
 // value that does not fit its field (an address that is not four dotted numbers, an item text
@@ -45,7 +38,8 @@ struct Loaded {
 // (with its message, e.g. "aprsIs.server1Port: (APRS-IS) Server Port 1 - range error (0 -
 // 65535)."). A message never quotes a password, and quotes other text of the file (a key, a
 // value) only as an Excerpt: escaped and at most about 40 characters.
-Loaded<LoadedConfiguration> ReadConfigurationJson(std::string_view text, const Clock& clock);
+ports::Expected<LoadedConfiguration, std::string> ReadConfigurationJson(std::string_view text,
+                                                                        const Clock& clock);
 
 struct JsonOptions {
     bool includeDateTime = true;   // write the "dateTime" group

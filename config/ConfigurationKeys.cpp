@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ConfigFile.h"
 #include "config/JsonText.h"
 #include "config/NearestName.h"
 #include "config/PrintableText.h"
@@ -43,10 +44,11 @@ std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string
     return differences;
 }
 
-std::string UnknownKey(std::string_view path) {
+ports::Expected<ports::Done, std::string> KnownKey(std::string_view path) {
     const std::vector<std::string> paths = ConfigurationKeyPaths();
-    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return {};
-    return TypedKeyText(path) + ": unknown key" + DidYouMean(path.substr(0, path.find('=')), paths);
+    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return ports::Done{};
+    return ports::Fail(TypedKeyText(path) + ": unknown key" +
+                       DidYouMean(path.substr(0, path.find('=')), paths));
 }
 
 std::string TypedKeyText(std::string_view typed) {
@@ -61,33 +63,32 @@ std::string KeyValue(std::string_view json, std::string_view path) {
     return value == nullptr ? "" : value->dump();
 }
 
-Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssignment>& changes) {
+ports::Expected<std::string, std::string> AssignKeys(std::string_view json,
+                                                     const std::vector<KeyAssignment>& changes) {
     Json root = Json::parse(json);
     for (const KeyAssignment& change : changes) {
-        if (std::string unknown = UnknownKey(change.key); !unknown.empty()) {
-            return {std::nullopt, std::move(unknown)};
-        }
+        if (auto known = KnownKey(change.key); !known) return ports::Fail(known.Error());
         const auto [group, key] = Split(change.key);
         Json& value = root[group][key];
         const bool quoted = change.value.starts_with('"');
         if (value.is_string() && !quoted) {
             // JSON text is UTF-8; the library would refuse to write anything else.
-            if (!IsUtf8(change.value)) return {std::nullopt, change.key + ": not UTF-8 text"};
+            if (!IsUtf8(change.value)) return ports::Fail(change.key + ": not UTF-8 text");
             value = change.value;
             continue;
         }
         try {
             value = Json::parse(change.value);
         } catch (const Json::out_of_range&) {
-            return {std::nullopt, change.key + ": a number out of range"};
+            return ports::Fail(change.key + ": a number out of range");
         } catch (const Json::exception&) {
             // A password is never quoted back.
-            return {std::nullopt, change.key + ": not a value: " +
-                                      (IsPasswordKey(change.key) ? std::string("(withheld)")
-                                                                 : Excerpt(change.value))};
+            return ports::Fail(
+                change.key + ": not a value: " +
+                (IsPasswordKey(change.key) ? std::string("(withheld)") : Excerpt(change.value)));
         }
     }
-    return {JsonText(root, 2) + "\n", ""};
+    return JsonText(root, 2) + "\n";
 }
 
 }  // namespace config

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigFile.h"
+#include "ports/Expected.h"
 
 namespace config {
 
@@ -28,9 +28,9 @@ std::vector<KeyDifference> DiffConfigurations(std::string_view from, std::string
 // password.
 std::string TypedKeyText(std::string_view typed);
 
-// Why "group.key" `path` names no key of the file ("aprsIs.sendrate: unknown key (did you mean
-// 'aprsIs.sendRate'?)"), or an empty text when it names one.
-std::string UnknownKey(std::string_view path);
+// Done when "group.key" `path` names a key of the file, else why not ("aprsIs.sendrate: unknown
+// key (did you mean 'aprsIs.sendRate'?)").
+ports::Expected<ports::Done, std::string> KnownKey(std::string_view path);
 
 // The value of the key `path` in the configuration file `json`, in the file's syntax; empty
 // when the file does not hold it.
@@ -46,10 +46,11 @@ struct KeyAssignment {
 // set. A value is read in the file's syntax (10, null, true, "text"), except where the key
 // holds text, which takes the value as typed unless it is a quoted JSON string: so
 // device.ip=10.0.0.7, aprsIs.comment=Roof and aprsIs.server2Port=null all work. Refused with
-// UnknownKey's message for a key the file does not have, "<key>: not UTF-8 text" for a text
-// that is not, "<key>: a number out of range" for a number JSON cannot hold, and "<key>: not a
-// value: <value>" for anything else that is not JSON (a password's value shown as
-// "(withheld)"). The result is checked by whoever reads it.
-Loaded<std::string> AssignKeys(std::string_view json, const std::vector<KeyAssignment>& changes);
+// KnownKey's message for a key the file does not have, "<key>: not UTF-8 text" for a text that
+// is not, "<key>: a number out of range" for a number JSON cannot hold, and "<key>: not a value:
+// <value>" for anything else that is not JSON (a password's value shown as "(withheld)"). The
+// result is checked by whoever reads it.
+ports::Expected<std::string, std::string> AssignKeys(std::string_view json,
+                                                     const std::vector<KeyAssignment>& changes);
 
 }  // namespace config

@@ -118,8 +118,10 @@ bool WriteInPlace(const fs::path& path, const std::string& content) {
 }
 
 // Replaces the regular file at `target` (or creates it) through a temporary file in its folder.
-std::string ReplaceAtomically(const std::string& name, const fs::path& target,
-                              const std::string& content, bool ownerOnly) {
+ports::Expected<ports::Done, std::string> ReplaceAtomically(const std::string& name,
+                                                            const fs::path& target,
+                                                            const std::string& content,
+                                                            bool ownerOnly) {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path temporary = target;
@@ -132,7 +134,7 @@ std::string ReplaceAtomically(const std::string& name, const fs::path& target,
             if (cause != EEXIST) fs::remove(temporary, ignored);
             ClearPending();
             if (cause == EEXIST) continue;
-            return name + ": " + std::strerror(cause);
+            return ports::Fail(name + ": " + std::strerror(cause));
         }
         std::error_code error;
         fs::rename(temporary, target, error);
@@ -141,9 +143,10 @@ std::string ReplaceAtomically(const std::string& name, const fs::path& target,
             fs::remove(temporary, ignored);
         }
         ClearPending();
-        return error ? name + ": " + error.message() : std::string();
+        if (error) return ports::Fail(name + ": " + error.message());
+        return ports::Done{};
     }
-    return name + ": no temporary file could be made beside it";
+    return ports::Fail(name + ": no temporary file could be made beside it");
 }
 
 // Whether `path` is one of this process's descriptors (/proc/self/fd/N, /dev/stdout, /dev/fd/N):
@@ -305,47 +308,53 @@ ports::Expected<std::string, FileReadFailure> ReadRegularFile(const std::string&
     return content;
 }
 
-Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes) {
+ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
+                                                        std::size_t maxBytes) {
     ports::Expected<std::string, FileReadFailure> read = ReadRegularFile(path, maxBytes);
-    if (read) return {std::move(*read), {}};
+    if (read) return std::move(*read);
     const FileReadFailure& failure = read.Error();
     switch (failure.kind) {
         case FileReadFailure::Kind::Missing:
-            return {std::nullopt, path + ": " + failure.systemText};
+            return ports::Fail(path + ": " + failure.systemText);
         case FileReadFailure::Kind::NotRegularFile:
-            return {std::nullopt, path + ": not a regular file"};
+            return ports::Fail(path + ": not a regular file");
         case FileReadFailure::Kind::CannotOpen:
-            return {std::nullopt, path + ": cannot be opened"};
+            return ports::Fail(path + ": cannot be opened");
         case FileReadFailure::Kind::CannotRead:
             break;
         case FileReadFailure::Kind::TooLong:
-            return {std::nullopt,
-                    path + ": too large (more than " + std::to_string(maxBytes) + " bytes)"};
+            return ports::Fail(path + ": too large (more than " + std::to_string(maxBytes) +
+                               " bytes)");
     }
-    return {std::nullopt, path + ": cannot be read"};
+    return ports::Fail(path + ": cannot be read");
 }
 
-std::string WriteOutputFile(const std::string& path, const std::string& content, bool ownerOnly) {
+ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& path,
+                                                          const std::string& content,
+                                                          bool ownerOnly) {
     const OutputTarget target = ResolveOutput(fs::u8path(path));
-    if (!target.error.empty()) return path + ": " + target.error;
+    if (!target.error.empty()) return ports::Fail(path + ": " + target.error);
     switch (target.kind) {
         case OutputKind::Folder:
-            return path + ": a folder; give a file name";
+            return ports::Fail(path + ": a folder; give a file name");
         case OutputKind::InPlace:
             errno = 0;
-            return WriteInPlace(target.path, content) ? std::string()
-                                                      : path + ": " + std::strerror(errno);
+            if (!WriteInPlace(target.path, content)) {
+                return ports::Fail(path + ": " + std::strerror(errno));
+            }
+            return ports::Done{};
         case OutputKind::Replace:
             break;
     }
     return ReplaceAtomically(path, target.path, content, ownerOnly);
 }
 
-Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock) {
-    const Loaded<std::string> text = ReadSmallFile(path, kMaxConfigurationFileBytes);
-    if (!text) return {std::nullopt, text.error};
-    Loaded<LoadedConfiguration> loaded = ReadConfigurationJson(*text.value, clock);
-    if (!loaded) loaded.error = path + ": " + loaded.error;
+ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
+                                                                        const Clock& clock) {
+    const auto text = ReadSmallFile(path, kMaxConfigurationFileBytes);
+    if (!text) return ports::Fail(text.Error());
+    auto loaded = ReadConfigurationJson(*text, clock);
+    if (!loaded) return ports::Fail(path + ": " + loaded.Error());
     return loaded;
 }
 

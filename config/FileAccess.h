@@ -42,7 +42,8 @@ ports::Expected<std::string, FileReadFailure> ReadRegularFile(const std::string&
 // ReadRegularFile, its failure worded in one line naming `path`: "<path>: not a regular file",
 // "<path>: cannot be opened", "<path>: cannot be read", "<path>: too large (more than <maxBytes>
 // bytes)", or "<path>: " and the system's text for a name that leads nowhere.
-Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
+ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
+                                                        std::size_t maxBytes);
 
 // Writes `content` to the output named `path`, as a user means it:
 //  - a regular file, or a name that does not exist yet, is replaced as one step: written to a
@@ -53,10 +54,12 @@ Loaded<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes)
 //    /dev/stdout, /proc/self/fd/N) is opened and written in place, never renamed over;
 //  - a folder is refused.
 // `ownerOnly`: a new file is readable and writable by its owner only (for files that hold
-// passwords). Returns an empty text, or why it failed (naming `path`); on failure the old file
-// is untouched and no temporary file is left. While the temporary file exists,
+// passwords). Returns Done, or why it failed (naming `path`); on failure the old file is
+// untouched and no temporary file is left. While the temporary file exists,
 // RemovePendingTemporaryFile removes it.
-std::string WriteOutputFile(const std::string& path, const std::string& content, bool ownerOnly);
+ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& path,
+                                                          const std::string& content,
+                                                          bool ownerOnly);
 
 // Removes the temporary file that WriteOutputFile is writing, if any. Safe to call from a
 // signal handler: the program is being stopped and the file would otherwise stay behind.
@@ -69,7 +72,8 @@ bool IsSameFile(const std::string& a, const std::string& b);
 inline constexpr std::size_t kMaxConfigurationFileBytes = 1 << 20;
 
 // Reads the configuration file at `path` (UTF-8 JSON, at most 1 MiB); messages name the file.
-Loaded<LoadedConfiguration> ReadConfigurationFile(const std::string& path, const Clock& clock);
+ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
+                                                                        const Clock& clock);
 
 // Whether `path` names an image file: it ends in ".bin" (any case); everything else is JSON.
 bool IsImagePath(std::string_view path);

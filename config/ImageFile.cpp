@@ -7,25 +7,25 @@
 
 namespace config {
 
-Loaded<ConfigImage> ImageFromBytes(std::string_view bytes) {
+ports::Expected<ConfigImage, std::string> ImageFromBytes(std::string_view bytes) {
     if (bytes.size() != kImageSize) {
-        return {std::nullopt, "not a configuration image: " + std::to_string(bytes.size()) +
-                                  " bytes, an image has " + std::to_string(kImageSize)};
+        return ports::Fail("not a configuration image: " + std::to_string(bytes.size()) +
+                           " bytes, an image has " + std::to_string(kImageSize));
     }
     ConfigImage image{};
     std::transform(bytes.begin(), bytes.end(), image.begin(),
                    [](char c) { return static_cast<std::uint8_t>(c); });
     if (!ChecksumValid(image)) {
-        return {std::nullopt, "the checksum does not match: the image is damaged"};
+        return ports::Fail(std::string("the checksum does not match: the image is damaged"));
     }
-    return {image, {}};
+    return image;
 }
 
-Loaded<ConfigImage> ReadImageFile(const std::string& path) {
-    const Loaded<std::string> bytes = ReadSmallFile(path, kImageSize);
-    if (!bytes) return {std::nullopt, bytes.error};
-    Loaded<ConfigImage> image = ImageFromBytes(*bytes.value);
-    if (!image) image.error = path + ": " + image.error;
+ports::Expected<ConfigImage, std::string> ReadImageFile(const std::string& path) {
+    const auto bytes = ReadSmallFile(path, kImageSize);
+    if (!bytes) return ports::Fail(bytes.Error());
+    auto image = ImageFromBytes(*bytes);
+    if (!image) return ports::Fail(path + ": " + image.Error());
     return image;
 }
 

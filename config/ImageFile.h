@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "config/ConfigFile.h"
 #include "config/ConfigImage.h"
+#include "ports/Expected.h"
 
 namespace config {
 
 // The image in `bytes`, checked before anything uses it: exactly 2048 bytes (else "not a
 // configuration image: N bytes, an image has 2048") and a matching checksum (else "the
 // checksum does not match: the image is damaged").
-Loaded<ConfigImage> ImageFromBytes(std::string_view bytes);
+ports::Expected<ConfigImage, std::string> ImageFromBytes(std::string_view bytes);
 
 // Reads and checks the image file at `path`; messages name the file.
-Loaded<ConfigImage> ReadImageFile(const std::string& path);
+ports::Expected<ConfigImage, std::string> ReadImageFile(const std::string& path);
 
 }  // namespace config

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "device/AccessHint.h"
 #include "device/HardwareId.h"
 
 namespace device {
@@ -11,19 +10,19 @@ namespace device {
 namespace {
 
 constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
-constexpr std::string_view kInUseLine = "The Zeptu is in use by another program.";
-constexpr std::string_view kNotOpenedLine = "Zeptu could not be opened: ";
-constexpr std::string_view kHidLayerLine = "HID layer error: ";
 
 }  // namespace
 
-bool Connection::OpenDevice() {
+ports::Expected<ports::Done, DeviceUnavailable> Connection::OpenDevice() {
+    using Why = DeviceUnavailable::Why;
+    // Every reason is logged as it is returned, in its place after the lines before it.
+    const auto unavailable = [this](DeviceUnavailable reason) {
+        m_log.Append(UnavailableLine(reason));
+        return ports::Fail(std::move(reason));
+    };
     std::string hidError;
     const auto devices = m_backend.Enumerate(&hidError);
-    if (!devices) {
-        m_log.Append(std::string(kHidLayerLine) + (hidError.empty() ? "unknown error" : hidError));
-        return false;
-    }
+    if (!devices) return unavailable(HidLayerFailed(hidError));
     // A command's later sessions use the Zeptu its first one found, whichever is first now.
     const std::string& wanted = m_hold.Path().empty() ? m_devicePath : m_hold.Path();
     const HidDeviceInfo* zeptu = nullptr;
@@ -33,17 +32,13 @@ bool Connection::OpenDevice() {
             break;
         }
     }
-    if (zeptu == nullptr) {
-        m_log.Append(kNotFoundLine);
-        return false;
-    }
+    if (zeptu == nullptr) return unavailable({Why::NotFound, {}});
     m_log.Append(kFoundLine);
 
     // Before anything is opened: a second program's open or request must not reach a device
     // that is in the middle of another program's transfer.
     if (m_hold.Claim(zeptu->path) == DeviceLock::Claim::InUse) {
-        m_log.Append(kInUseLine);
-        return false;
+        return unavailable({Why::InUse, {}});
     }
     HidOpenError error;
     WriteHandle = m_backend.Open(zeptu->path, HidAccess::Write, &error);
@@ -52,14 +47,10 @@ bool Connection::OpenDevice() {
     }
     if (WriteHandle == kNoHandle || ReadHandle == kNoHandle) {
         // Reporting "found" and going on would only show up later as a misleading page error.
-        std::string line(kNotOpenedLine);
-        line += error.reason.empty() ? std::string("unknown error") : error.reason;
-        if (error.accessDenied) line += kAccessHint;
-        m_log.Append(line);
         CloseDevice();
-        return false;
+        return unavailable(OpenFailed(error));
     }
-    return true;
+    return ports::Done{};
 }
 
 void Connection::CloseDevice() {

@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "device/DeviceHold.h"
+#include "device/DeviceUnavailable.h"
 #include "device/HidBackend.h"
+#include "ports/Expected.h"
 #include "ports/StatusLog.h"
 
 namespace device {
-
-// What the log says when no Zeptu is present (or none at the chosen path).
-inline constexpr std::string_view kNotFoundLine = "Zeptu not found.";
 
 class Connection {
   public:
@@ -33,18 +32,20 @@ class Connection {
     // Finds the first present device whose first hardware id matches the Zeptu (at the chosen
     // path, when one was given; only at the hold's path once the hold is on a Zeptu), claims
     // it for the hold (DeviceHold::Claim: its lock, unless the hold has it already), then opens
-    // its path once for writing (WriteHandle) and once for reading (ReadHandle).
-    // Logs "Zeptu found, vid: Vid_0483, pid: A049" when found. When another holder (of this
-    // program or another) has the device, also logs "The Zeptu is in use by another
-    // program." and returns false having opened and sent nothing. If an open fails, also logs
-    // "Zeptu could not be opened: <reason>" (plus kAccessHint, device/AccessHint.h, when access
-    // was refused), closes what was opened (giving its own hold up) and returns false.
+    // its path once for writing (WriteHandle) and once for reading (ReadHandle); Done when both
+    // are open. Logs "Zeptu found, vid: Vid_0483, pid: A049" when found. Otherwise returns why,
+    // having logged its line (UnavailableLine) after the found line when there was one:
+    //  - HidLayer: the HID layer failed to list the devices (its text; "unknown error" when it
+    //    gave none); nothing opened.
+    //  - NotFound: no device matches.
+    //  - InUse: another holder (of this program or another) has the device; nothing was opened
+    //    or sent.
+    //  - AccessRefused / NotOpened: an open failed (the system's reason; "unknown error" when
+    //    it gave none); what was opened is closed again (giving its own hold up).
     // A lock that cannot even be tried (the node cannot be opened) does not stop the opens:
     // they fail themselves, with the reason.
-    // Logs "Zeptu not found." and returns false when no device matches; when the HID layer
-    // failed, logs "HID layer error: <the backend's text>" instead and returns false.
     // Must not be called while the handles are open.
-    bool OpenDevice();
+    ports::Expected<ports::Done, DeviceUnavailable> OpenDevice();
 
     // Closes each open handle and sets both to kNoHandle, then gives its own hold up (a
     // command's hold keeps the lock until the command ends); harmless when nothing is open.

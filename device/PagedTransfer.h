@@ -7,10 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "device/ExchangeFailure.h"
+#include "ports/Expected.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
 namespace device {
+
+// The page at which a page-wise transfer stopped, and how its exchange failed.
+struct PageFailure {
+    std::uint32_t page = 0;  // counted from 0: also the number of pages that went through
+    ExchangeFailure how = ExchangeFailure::NoReply;
+
+    bool operator==(const PageFailure&) const = default;
+};
+
+// How many pages went through (all of them, or fewer when stopped on request), or the page that
+// failed.
+using PagesMoved = ports::Expected<std::uint32_t, PageFailure>;
 
 // The texts of one kind of transfer. A page line is the text, the page's number counted from 1,
 // "/" and the page count, in plain decimal: "Page written: 5/64".
@@ -20,21 +34,23 @@ struct PagedTransferTexts {
     std::string_view allDone;     // appended after the last page; empty: no line
 };
 
-// Calls `transferPage(p)` for p = 0, 1, ... pageCount - 1 in order; it returns true when the
-// device acknowledged page p.
+// Calls `transferPage(p)` for p = 0, 1, ... pageCount - 1 in order; it returns Done when the
+// device acknowledged page p, else how its exchange failed (ports::Expected<ports::Done,
+// ExchangeFailure>).
 //  - Before the first page: Start(pageCount).
 //  - After an acknowledged page: appends the pageDone line (AppendPageLine), then Advance().
-//  - At the first page that fails: appends the pageFailed line and returns at once; no later
-//    page is tried and the indicator is told nothing more.
+//  - At the first page that fails: appends the pageFailed line and returns that page and how it
+//    failed at once; no later page is tried and the indicator is told nothing more.
 //  - After the last page: appends allDone (unless empty), then Finish().
 // With pageCount 0 no page is tried: Start(0), allDone, Finish() at once.
 //  - When `stop` is given and set before a page, the loop ends there without a line: a page
 //    is never cut in half, and the caller tells what the stop left.
-// Returns the number of acknowledged pages (pageCount when all went through).
+// Returns the number of acknowledged pages (pageCount when all went through, fewer when
+// stopped), or the page that failed.
 template <typename TransferPage>
-std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& texts,
-                               ports::StatusLog& log, ports::ProgressIndicator& progress,
-                               const std::atomic<bool>* stop, TransferPage&& transferPage) {
+PagesMoved RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& texts,
+                            ports::StatusLog& log, ports::ProgressIndicator& progress,
+                            const std::atomic<bool>* stop, TransferPage&& transferPage) {
     const auto pageLine = [pageCount](std::string_view text, std::uint32_t page) {
         std::string line(text);
         line += std::to_string(page + 1);
@@ -46,9 +62,9 @@ std::uint32_t RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts
     progress.Start(static_cast<int>(pageCount));
     for (std::uint32_t page = 0; page < pageCount; ++page) {
         if (stop != nullptr && stop->load()) return page;
-        if (!transferPage(page)) {
+        if (const auto moved = transferPage(page); !moved) {
             log.Append(pageLine(texts.pageFailed, page));
-            return page;
+            return ports::Fail(PageFailure{page, moved.Error()});
         }
         log.AppendPageLine(pageLine(texts.pageDone, page));
         progress.Advance();

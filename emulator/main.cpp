@@ -227,9 +227,9 @@ std::optional<emulator::DeviceModel::Eeprom> LoadEeprom(const std::string& path)
 // second emulator never leaves half an image.
 void SaveEeprom(const std::string& path, const emulator::DeviceModel::Eeprom& eeprom) {
     // It holds the passwords written to it: readable by its owner only.
-    const std::string error = config::WriteOutputFile(
+    const auto saved = config::WriteOutputFile(
         path, std::string(reinterpret_cast<const char*>(eeprom.data()), eeprom.size()), true);
-    if (!error.empty()) std::cerr << "zeptu-emulator: cannot save the EEPROM: " << error << "\n";
+    if (!saved) std::cerr << "zeptu-emulator: cannot save the EEPROM: " << saved.Error() << "\n";
 }
 
 // The window's default configuration, packed as "Write to device" would pack it now: what an
@@ -241,8 +241,7 @@ emulator::DeviceModel::Eeprom DefaultEeprom() {
     const config::BuildResult built =
         config::BuildConfigImage(config::DefaultFormFields(clock.Now()), image, clock);
     if (!built) {
-        throw std::logic_error("the default configuration does not pack: " +
-                               built.refusal->message);
+        throw std::logic_error("the default configuration does not pack: " + built.Error().message);
     }
     return image;
 }

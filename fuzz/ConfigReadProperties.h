@@ -22,14 +22,14 @@ inline bool RequireConfigurationReadHolds(std::string_view text) {
     const FixedClock clock;
     const auto loaded = config::ReadConfigurationJson(text, clock);
     if (!loaded) {
-        Require(!loaded.error.empty(), "a refusal without a message");
-        Require(loaded.error.size() <= kMaxRefusalBytes &&
-                    config::PrintableText(loaded.error) == loaded.error,
+        Require(!loaded.Error().empty(), "a refusal without a message");
+        Require(loaded.Error().size() <= kMaxRefusalBytes &&
+                    config::PrintableText(loaded.Error()) == loaded.Error(),
                 "a refusal message is long or holds raw control characters: " +
-                    config::Excerpt(loaded.error, kMaxRefusalBytes));
+                    config::Excerpt(loaded.Error(), kMaxRefusalBytes));
         return false;
     }
-    const config::FormFields& fields = loaded.value->fields;
+    const config::FormFields& fields = loaded->fields;
     config::ConfigImage image{};
     RecordingDialogs dialogs;
     Require(BuildShowingBoxes(fields, image, clock, dialogs),
@@ -39,8 +39,8 @@ inline bool RequireConfigurationReadHolds(std::string_view text) {
     Require(config::PrintableText(written, config::LineFeeds::Keep) == written,
             "a written file holds characters a terminal acts on");
     const auto again = config::ReadConfigurationJson(written, clock);
-    Require(again.value.has_value(), "a written file is refused: " + again.error);
-    Require(again.value->fields == fields, "written fields do not read back as they were");
+    if (!again) Require(false, "a written file is refused: " + again.Error());
+    Require(again->fields == fields, "written fields do not read back as they were");
     return true;
 }
 

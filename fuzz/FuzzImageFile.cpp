@@ -20,7 +20,7 @@ int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto image = config::ImageFromBytes(bytes);
     if (!image) {
-        Require(!image.error.empty(), "a refusal without a message");
+        Require(!image.Error().empty(), "a refusal without a message");
         Require(size != config::kImageSize || !config::ChecksumValid([&] {
                     config::ConfigImage copy{};
                     std::copy_n(data, size, copy.begin());
@@ -29,21 +29,20 @@ int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
                 "a whole image with a valid checksum was refused");
         return 0;
     }
-    Require(size == config::kImageSize && config::ChecksumValid(*image.value),
+    Require(size == config::kImageSize && config::ChecksumValid(*image),
             "an image was taken that is not whole and intact");
 
     const zeptufuzz::FixedClock clock;
-    const auto json = config::ImageToConfigurationJson(*image.value);
+    const auto json = config::ImageToConfigurationJson(*image);
     Require(json.has_value(), "a taken image gives no configuration file");
     Require(config::PrintableText(*json, config::LineFeeds::Keep) == *json,
             "a configuration file holds characters a terminal acts on");
     // What the device held may break the window's rules (a send rate of 255): the reader may
     // refuse it, but with a message.
     const auto loaded = config::ReadConfigurationJson(*json, clock);
-    Require(loaded || !loaded.error.empty(), "a refusal without a message");
+    Require(loaded || !loaded.Error().empty(), "a refusal without a message");
     if (loaded) {
-        Require(config::WriteConfigurationJson(loaded.value->fields, {.includeDateTime = false}) ==
-                    *json,
+        Require(config::WriteConfigurationJson(loaded->fields, {.includeDateTime = false}) == *json,
                 "a configuration file from an image does not read back as itself");
     }
     return 0;

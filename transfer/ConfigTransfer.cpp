@@ -20,9 +20,9 @@ constexpr device::Pages kImagePages{config::kImageSize};
 
 }  // namespace
 
-std::uint32_t WriteConfigImage(device::Connection& link, const config::ConfigImage& image,
-                               ports::StatusLog& log, ports::ProgressIndicator& progress,
-                               const std::atomic<bool>* stop) {
+device::PagesMoved WriteConfigImage(device::Connection& link, const config::ConfigImage& image,
+                                    ports::StatusLog& log, ports::ProgressIndicator& progress,
+                                    const std::atomic<bool>* stop) {
     return device::RunPagedTransfer(
         kImagePages.Count(), kWriteTexts, log, progress, stop, [&](std::uint32_t page) {
             return device::WriteEepromPage(link, kImagePages.Get(image, page),
@@ -30,16 +30,15 @@ std::uint32_t WriteConfigImage(device::Connection& link, const config::ConfigIma
         });
 }
 
-std::uint32_t ReadConfigImage(device::Connection& link, config::ConfigImage& image,
-                              ports::StatusLog& log, ports::ProgressIndicator& progress) {
+device::PagesMoved ReadConfigImage(device::Connection& link, config::ConfigImage& image,
+                                   ports::StatusLog& log, ports::ProgressIndicator& progress) {
     return device::RunPagedTransfer(
         kImagePages.Count(), kReadTexts, log, progress, nullptr, [&](std::uint32_t page) {
             device::PageBytes data{};
-            if (!device::ReadEepromPage(link, data, static_cast<std::uint16_t>(page))) {
-                return false;
-            }
-            kImagePages.Put(image, page, data);
-            return true;
+            device::Exchanged read =
+                device::ReadEepromPage(link, data, static_cast<std::uint16_t>(page));
+            if (read) kImagePages.Put(image, page, data);
+            return read;
         });
 }
 

@@ -14,9 +14,9 @@ constexpr device::PagedTransferTexts kUpgradeTexts{
 
 }  // namespace
 
-std::uint32_t SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
-                           ports::StatusLog& log, ports::ProgressIndicator& progress,
-                           const std::atomic<bool>* stop) {
+device::PagesMoved SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
+                                ports::StatusLog& log, ports::ProgressIndicator& progress,
+                                const std::atomic<bool>* stop) {
     const device::Pages pages(static_cast<std::uint32_t>(firmware.size()));
     return device::RunPagedTransfer(
         pages.Count(), kUpgradeTexts, log, progress, stop, [&](std::uint32_t page) {

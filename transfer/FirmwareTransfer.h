@@ -6,6 +6,7 @@
 #include <span>
 
 #include "device/Connection.h"
+#include "device/PagedTransfer.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
@@ -15,9 +16,9 @@ namespace transfer {
 // with zeros), with SendFirmwarePage; logs "Page written: n/count" per page, "Page write error:
 // n/count" and stops at the first failure, "Firmware upgrade success" after the last page. When
 // `stop` is set, the upload ends before the next page, without a line. Returns the number of
-// pages acknowledged.
-std::uint32_t SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
-                           ports::StatusLog& log, ports::ProgressIndicator& progress,
-                           const std::atomic<bool>* stop = nullptr);
+// pages acknowledged, or the page that failed and how.
+device::PagesMoved SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
+                                ports::StatusLog& log, ports::ProgressIndicator& progress,
+                                const std::atomic<bool>* stop = nullptr);
 
 }  // namespace transfer

@@ -65,6 +65,7 @@ TEST_F(CliTest, HelpAndVersionNeedNoDevice) {
     const Result help = ZeptuAlone("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Exit status:"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  70  an internal error"), std::string::npos) << help.out;
     for (const char* command :
          {"list", "version", "read", "write", "upgrade", "show", "pack", "diff", "get", "set"}) {
         EXPECT_NE(help.out.find(std::string("  ") + command), std::string::npos) << command;

@@ -21,6 +21,7 @@ using testsupport::ClaimInAnotherProcess;
 
 constexpr const char* kZeptu = "/dev/hidraw0";
 const std::string kInUse = "The Zeptu is in use by another program.";
+const device::DeviceUnavailable kHeldElsewhere{device::DeviceUnavailable::Why::InUse, {}};
 
 // Between the read's pages and its version query (the moment the fields are shown) another
 // program is refused; once the read has ended it is not. The log is the read's, line for line.
@@ -33,7 +34,8 @@ TEST_F(CommandsTest, AReadHoldsTheZeptuFromItsFirstPageToItsVersionQuery) {
     });
 
     EXPECT_EQ(result.outcome, Outcome::Success);
-    EXPECT_EQ(result.version, 103u);
+    ASSERT_TRUE(result.version);
+    EXPECT_EQ(*result.version, 103u);
     EXPECT_EQ(between, std::vector<DeviceLock::Claim>{DeviceLock::Claim::InUse});
     EXPECT_EQ(ClaimInAnotherProcess(kZeptu), DeviceLock::Claim::Held);
     EXPECT_EQ(journal.lines,
@@ -54,7 +56,9 @@ TEST_F(CommandsTest, AFrontEndsHoldKeepsTheZeptuFromTheWriteToItsVerify) {
     EXPECT_EQ(ClaimInAnotherProcess(kZeptu), DeviceLock::Claim::InUse);
     testsupport::TransferJournal otherJournal;
     const commands::CommandContext other{backend, clock, otherJournal, otherJournal};
-    EXPECT_EQ(commands::WriteConfigurationImage(other, image).outcome, Outcome::NoDevice);
+    const commands::WriteResult refused = commands::WriteConfigurationImage(other, image);
+    EXPECT_EQ(refused.outcome, Outcome::NoDevice);
+    EXPECT_EQ(refused.unavailable, kHeldElsewhere);
     EXPECT_EQ(otherJournal.lines, (Lines{kFound, kInUse}));
 
     const commands::VerifyResult verified = commands::VerifyConfiguration(held, image);
@@ -81,8 +85,7 @@ TEST_F(CommandsTest, AListingTellsAZeptuInUseWithoutTouchingIt) {
         const commands::ListResult listed = commands::ListZeptus(counting, true);
         ASSERT_EQ(listed.outcome, Outcome::Success);
         ASSERT_EQ(listed.zeptus.size(), 1u);
-        EXPECT_TRUE(listed.zeptus[0].inUse);
-        EXPECT_FALSE(listed.zeptus[0].openable);
+        EXPECT_EQ(listed.zeptus[0].unavailable, kHeldElsewhere);
         EXPECT_FALSE(listed.zeptus[0].version.has_value());
         EXPECT_EQ(counting.opens, 0);
         EXPECT_TRUE(model.Requests().empty());
@@ -90,9 +93,10 @@ TEST_F(CommandsTest, AListingTellsAZeptuInUseWithoutTouchingIt) {
 
     const commands::ListResult listed = commands::ListZeptus(counting, true);
     ASSERT_EQ(listed.zeptus.size(), 1u);
-    EXPECT_FALSE(listed.zeptus[0].inUse);
-    EXPECT_TRUE(listed.zeptus[0].openable);
-    EXPECT_EQ(listed.zeptus[0].version, 103u);
+    EXPECT_FALSE(listed.zeptus[0].unavailable.has_value());
+    ASSERT_TRUE(listed.zeptus[0].version.has_value());
+    ASSERT_TRUE(*listed.zeptus[0].version);
+    EXPECT_EQ(**listed.zeptus[0].version, 103u);
     EXPECT_TRUE(counting.openHandles.empty());
     EXPECT_EQ(ClaimInAnotherProcess(kZeptu), DeviceLock::Claim::Held);
 }

@@ -118,15 +118,18 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
                                            ports::StatusLog& log) {
         commands::OpenedConfiguration opened =
             commands::OpenConfigurationFile(path, current, clockUsed, log);
-        if (opened.refusal) testsupport::ShowRefusal(*opened.refusal, shown);
-        return opened.fields;
+        if (!opened) {
+            testsupport::ShowRefusal(opened.Error(), shown);
+            return std::nullopt;
+        }
+        return *opened;
     }
     bool Save(const std::string& path, const config::FormFields& fields,
               const config::Clock& clockUsed, ports::Dialogs& shown, ports::StatusLog& log) {
         const commands::SavedConfiguration saved =
             commands::SaveConfigurationFile(path, fields, clockUsed, log);
-        if (saved.refusal) testsupport::ShowRefusal(*saved.refusal, shown);
-        return static_cast<bool>(saved);
+        if (!saved) testsupport::ShowRefusal(saved.Error(), shown);
+        return saved.HasValue();
     }
 
     // Shows fields as the window would, noting the moment in the journal.

@@ -114,7 +114,8 @@ TEST_F(CommandsTest, ReadShowsTheStoredValuesBeforeItsVerdictThenTheFirmwareVers
     EXPECT_EQ(result.pagesRead, 64u);
     EXPECT_EQ(result.image, image);
     EXPECT_EQ(result.fields, shown[0]);
-    EXPECT_EQ(result.version, 103u);
+    ASSERT_TRUE(result.version);
+    EXPECT_EQ(*result.version, 103u);
 }
 
 TEST_F(CommandsTest, ReadWithAChecksumMismatchShowsNothingButStillAsksForTheVersion) {
@@ -185,7 +186,8 @@ TEST_F(CommandsTest, ReadWhoseVersionQueryFailsShowsNoBox) {
     EXPECT_EQ(journal.lines.back(), kFound);
     EXPECT_TRUE(dialogs.record.boxes.empty());
     EXPECT_EQ(result.outcome, Outcome::Success);
-    EXPECT_FALSE(result.version.has_value());
+    ASSERT_FALSE(result.version);
+    EXPECT_EQ(result.version.Error(), commands::VersionFailure(device::ExchangeFailure::WrongEcho));
 }
 
 // ---- Upgrade ----------------------------------------------------------------------------------
@@ -235,34 +237,49 @@ TEST_F(CommandFiles, UpgradeSendsEveryPageAndSaysHowManyWentThrough) {
 
 enum class Command { Write, Read, Upgrade, Verify, Version };
 
-Outcome RunCommand(Command command, const commands::CommandContext& context,
-                   const config::FormFields& fields) {
+// How a command ended, and why its result says the Zeptu could not be used.
+struct Ended {
+    Outcome outcome;
+    std::optional<device::DeviceUnavailable> unavailable;
+};
+
+template <typename Result>
+Ended EndOf(const Result& result) {
+    return {result.outcome, result.unavailable};
+}
+
+Ended RunCommand(Command command, const commands::CommandContext& context,
+                 const config::FormFields& fields) {
     switch (command) {
         case Command::Write:
-            return commands::WriteConfiguration(context, fields).outcome;
+            return EndOf(commands::WriteConfiguration(context, fields));
         case Command::Read:
-            return commands::ReadConfiguration(context, fields, {}).outcome;
+            return EndOf(commands::ReadConfiguration(context, fields, {}));
         case Command::Upgrade:
-            return commands::UpgradeFirmware(context, {}).outcome;
+            return EndOf(commands::UpgradeFirmware(context, {}));
         case Command::Verify:
-            return commands::VerifyConfiguration(context, config::ConfigImage{}).outcome;
+            return EndOf(commands::VerifyConfiguration(context, config::ConfigImage{}));
         case Command::Version:
-            return commands::QueryVersion(context).outcome;
+            return EndOf(commands::QueryVersion(context));
     }
-    return Outcome::Success;
+    return {Outcome::Success, std::nullopt};
 }
 
 class NoUsableDeviceTest : public CommandFiles,
                            public ::testing::WithParamInterface<std::tuple<Command, bool>> {};
 
 // Not found, or found but refused (no access): the command ends there, with no box, no file
-// dialog and no request.
+// dialog and no request; its result says why, as its last log line does.
 TEST_P(NoUsableDeviceTest, EndsTheCommandAfterTheSearchLine) {
     const auto [command, present] = GetParam();
     if (present) Plug({.refuseOpen = true});
     dialogs.record.chosenFile = WriteFile("firmware.bin", 64);
 
-    EXPECT_EQ(RunCommand(command, Context(), Defaults()), Outcome::NoDevice);
+    const Ended ended = RunCommand(command, Context(), Defaults());
+    EXPECT_EQ(ended.outcome, Outcome::NoDevice);
+    ASSERT_TRUE(ended.unavailable.has_value());
+    EXPECT_EQ(ended.unavailable->why, present ? device::DeviceUnavailable::Why::AccessRefused
+                                              : device::DeviceUnavailable::Why::NotFound);
 
     if (present) {
         ASSERT_EQ(journal.lines.size(), 2u);
@@ -271,6 +288,7 @@ TEST_P(NoUsableDeviceTest, EndsTheCommandAfterTheSearchLine) {
     } else {
         EXPECT_EQ(journal.lines, Lines{kNotFound});
     }
+    EXPECT_EQ(device::UnavailableLine(*ended.unavailable), journal.lines.back());
     EXPECT_TRUE(dialogs.record.boxes.empty());
     EXPECT_EQ(dialogs.record.fileDialogsShown, 0);
     EXPECT_TRUE(model.Requests().empty());
@@ -297,7 +315,8 @@ TEST_F(CommandsTest, AChosenDevicePathTakesThatZeptuAndNoOther) {
 
     const commands::VersionResult result = Version(Context());
 
-    EXPECT_EQ(result.version, 250u);
+    ASSERT_TRUE(result.version);
+    EXPECT_EQ(*result.version, 250u);
     EXPECT_TRUE(model.Requests().empty());
 
     devicePath = "/dev/hidraw9";

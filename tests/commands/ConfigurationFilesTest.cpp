@@ -72,14 +72,14 @@ TEST_F(ConfigurationFilesTest, AnImageSavesPackedAndOpensAsAReadShowsIt) {
     ASSERT_TRUE(Save(path, typed, clock, dialogs, journal));
     const auto image = config::ReadSmallFile(path, 4096);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image.value->size(), 2048u);
+    EXPECT_EQ(image->size(), 2048u);
 
     const config::FormFields current = Defaults();
     const auto opened = Open(path, current, clock, dialogs, journal);
 
     ASSERT_TRUE(opened.has_value());
     config::ConfigImage packed{};
-    std::copy(image.value->begin(), image.value->end(), packed.begin());
+    std::copy(image->begin(), image->end(), packed.begin());
     EXPECT_EQ(*opened, Shown(packed, current));
     EXPECT_EQ(opened->Text(FieldId::WuPassword), "wü-secret");
     EXPECT_EQ(opened->Text(FieldId::Year), current.Text(FieldId::Year))

@@ -2,7 +2,7 @@
 // page, plus an unplug in the middle and replies that come just too late. Each row checks the
 // last log line, the pages sent, that nothing was shown or stored that should not be, and that
 // the command ended (a hang is caught by the test runner's time limit).
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <optional>
@@ -52,21 +52,52 @@ class FaultMatrixTest : public CommandsTest, public ::testing::WithParamInterfac
         return files.Write("firmware.bin", content);
     }
 
+    // Runs the command; keeps how its result says the failed page failed.
     Outcome RunCommand(Command command) {
         switch (command) {
-            case Command::Write:
-                return Write(Context(), Defaults()).outcome;
-            case Command::Read:
-                return Read(Context(), Defaults(), Show()).outcome;
-            case Command::Upgrade:
+            case Command::Write: {
+                const commands::WriteResult result = Write(Context(), Defaults());
+                pageFailure = result.pageFailure;
+                return result.outcome;
+            }
+            case Command::Read: {
+                const commands::ReadResult result = Read(Context(), Defaults(), Show());
+                pageFailure = result.pageFailure;
+                return result.outcome;
+            }
+            case Command::Upgrade: {
                 dialogs.record.chosenFile = FirmwareFile();
-                return Upgrade(Context()).outcome;
+                const commands::UpgradeResult result = Upgrade(Context());
+                pageFailure = result.pageFailure;
+                return result.outcome;
+            }
         }
         return Outcome::Success;
     }
 
     testsupport::TempDir files;
+    std::optional<device::ExchangeFailure> pageFailure;
 };
+
+// How the result says the page failed: as the fault, as a reply that never came in time, or
+// (unplugged) as the HID layer's failure to send or to read.
+std::vector<device::ExchangeFailure> PageFailuresFor(Trouble trouble) {
+    using device::ExchangeFailure;
+    switch (trouble) {
+        case Trouble::WrongEcho:
+            return {ExchangeFailure::WrongEcho};
+        case Trouble::ShortReply:
+            return {ExchangeFailure::ShortReply};
+        case Trouble::NoReply:
+        case Trouble::LateReply:
+            return {ExchangeFailure::NoReply};
+        case Trouble::BadPageSum:
+            return {ExchangeFailure::BadSum};
+        case Trouble::Unplug:
+            break;
+    }
+    return {ExchangeFailure::SendFailed, ExchangeFailure::ReadFailed};
+}
 
 TEST_P(FaultMatrixTest, EndsWithThePageErrorAndKeepsWhatShouldNotChange) {
     const Row row = GetParam();
@@ -106,6 +137,8 @@ TEST_P(FaultMatrixTest, EndsWithThePageErrorAndKeepsWhatShouldNotChange) {
         (row.command == Command::Read ? "Page read error: " : "Page write error: ") +
         std::to_string(row.page + 1) + "/" + std::to_string(count);
     EXPECT_EQ(outcome, Outcome::TransferFailed);
+    ASSERT_TRUE(pageFailure.has_value());
+    EXPECT_THAT(PageFailuresFor(row.trouble), ::testing::Contains(*pageFailure));
     ASSERT_FALSE(journal.lines.empty());
     EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), failedLine), 1);
     EXPECT_EQ(journal.position, row.page) << "the bar stays at the pages done";

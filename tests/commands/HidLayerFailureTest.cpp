@@ -37,10 +37,15 @@ class HidLayerFailureTest : public ::testing::TestWithParam<Command> {
                 const commands::WriteResult written =
                     commands::WriteConfiguration(Context(), fields);
                 refused = written.refusal.has_value();
+                unavailable = written.unavailable;
                 return written.outcome;
             }
-            case Command::Read:
-                return commands::ReadConfiguration(Context(), fields, {}).outcome;
+            case Command::Read: {
+                const commands::ReadResult read =
+                    commands::ReadConfiguration(Context(), fields, {});
+                unavailable = read.unavailable;
+                return read.outcome;
+            }
             case Command::Upgrade: {
                 const commands::UpgradeResult upgraded = commands::UpgradeFirmware(
                     Context(), [this]() -> std::optional<firmware::LoadedFirmware> {
@@ -48,12 +53,20 @@ class HidLayerFailureTest : public ::testing::TestWithParam<Command> {
                         return firmware::FirmwareImage{{1, 2, 3}};
                     });
                 refused = upgraded.refusal.has_value();
+                unavailable = upgraded.unavailable;
                 return upgraded.outcome;
             }
-            case Command::Verify:
-                return commands::VerifyConfiguration(Context(), config::ConfigImage{}).outcome;
-            case Command::Version:
-                return commands::QueryVersion(Context()).outcome;
+            case Command::Verify: {
+                const commands::VerifyResult verified =
+                    commands::VerifyConfiguration(Context(), config::ConfigImage{});
+                unavailable = verified.unavailable;
+                return verified.outcome;
+            }
+            case Command::Version: {
+                const commands::VersionResult asked = commands::QueryVersion(Context());
+                unavailable = asked.unavailable;
+                return asked.outcome;
+            }
         }
         return Outcome::Success;
     }
@@ -64,10 +77,15 @@ class HidLayerFailureTest : public ::testing::TestWithParam<Command> {
     NullProgress progress;
     bool refused = false;
     int filesChosen = 0;
+    std::optional<device::DeviceUnavailable> unavailable;  // what the result says
 };
+
+const device::DeviceUnavailable kHidLayerFailed{device::DeviceUnavailable::Why::HidLayer,
+                                                testsupport::FailingInitBackend::kError};
 
 TEST_P(HidLayerFailureTest, EndsWithTheHidLayersText) {
     EXPECT_EQ(Run(GetParam()), Outcome::NoDevice);
+    EXPECT_EQ(unavailable, kHidLayerFailed);
     EXPECT_EQ(log.lines, std::vector<std::string>{std::string("HID layer error: ") +
                                                   testsupport::FailingInitBackend::kError});
     EXPECT_FALSE(refused);
@@ -82,7 +100,7 @@ TEST(HidLayerFailure, ListingIsNoDeviceWithTheHidLayersText) {
     testsupport::FailingInitBackend backend;
     const commands::ListResult listed = commands::ListZeptus(backend);
     EXPECT_EQ(listed.outcome, Outcome::NoDevice);
-    EXPECT_EQ(listed.hidLayerError, testsupport::FailingInitBackend::kError);
+    EXPECT_EQ(listed.unavailable, kHidLayerFailed);
     EXPECT_TRUE(listed.zeptus.empty());
 }
 

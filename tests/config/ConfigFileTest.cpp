@@ -17,6 +17,7 @@
 #include "config/WindowDefaults.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/RefusalText.h"
 #include "tests/support/ShownResults.h"
 
 namespace config {
@@ -34,9 +35,9 @@ class ConfigFileTest : public ::testing::Test {
     FormFields RoundTrip(const FormFields& fields) {
         const std::string json = WriteConfigurationJson(fields);
         const auto loaded = ReadConfigurationJson(json, clock);
-        EXPECT_TRUE(loaded) << loaded.error << "\n" << json;
-        EXPECT_TRUE(loaded.value->holdsDateTime);
-        return loaded ? loaded.value->fields : FormFields{};
+        EXPECT_TRUE(loaded) << loaded.Error() << "\n" << json;
+        EXPECT_TRUE(loaded && loaded->holdsDateTime);
+        return loaded ? loaded->fields : FormFields{};
     }
 
     ConfigImage Pack(const FormFields& fields) {
@@ -50,7 +51,7 @@ class ConfigFileTest : public ::testing::Test {
     std::string Refusal(const std::string& json) {
         const auto loaded = ReadConfigurationJson(json, clock);
         EXPECT_FALSE(loaded) << json;
-        return loaded.error;
+        return testsupport::RefusalText(loaded);
     }
 
     FixedClock clock{kMarch2012};
@@ -119,11 +120,11 @@ TEST_F(ConfigFileTest, NumbersAreSavedAsNumbersAndASkippedRowAsUnused) {
 
     const auto loaded = ReadConfigurationJson(WriteConfigurationJson(fields), clock);
 
-    ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(loaded.value->fields.Text(WuSendRate), "10");
-    EXPECT_EQ(loaded.value->fields.Text(DeviceIp1), "10");
-    for (const FieldId id : row2) EXPECT_EQ(loaded.value->fields.Text(id), "");
-    EXPECT_EQ(Pack(loaded.value->fields), Pack(fields));
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_EQ(loaded->fields.Text(WuSendRate), "10");
+    EXPECT_EQ(loaded->fields.Text(DeviceIp1), "10");
+    for (const FieldId id : row2) EXPECT_EQ(loaded->fields.Text(id), "");
+    EXPECT_EQ(Pack(loaded->fields), Pack(fields));
 }
 
 class ImageRoundTrip : public ConfigFileTest, public ::testing::WithParamInterface<FieldsCase> {};
@@ -142,9 +143,9 @@ TEST_P(ImageRoundTrip, AnImageComesBackByteForByte) {
     ASSERT_TRUE(json.has_value());
     EXPECT_EQ(json->find("dateTime"), std::string::npos);
     const auto loaded = ReadConfigurationJson(*json, clock);
-    ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_FALSE(loaded.value->holdsDateTime);
-    EXPECT_EQ(Pack(loaded.value->fields), image);
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_FALSE(loaded->holdsDateTime);
+    EXPECT_EQ(Pack(loaded->fields), image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageRoundTrip, ::testing::ValuesIn(kFieldsCases),
@@ -161,11 +162,11 @@ TEST_F(ConfigFileTest, AMissingKeyTakesTheWindowsStartUpDefault) {
         R"({"format": "zeptu-configuration", "version": 1,
             "aprsIs": {"username": "N0CALL"}})",
         clock);
-    ASSERT_TRUE(loaded) << loaded.error;
+    ASSERT_TRUE(loaded) << loaded.Error();
     FormFields expected = Defaults();
     expected.Text(AprsUsername) = "N0CALL";
-    EXPECT_EQ(loaded.value->fields, expected);
-    EXPECT_FALSE(loaded.value->holdsDateTime);
+    EXPECT_EQ(loaded->fields, expected);
+    EXPECT_FALSE(loaded->holdsDateTime);
 }
 
 TEST_F(ConfigFileTest, PasswordsCanBeWithheldAndSuchAFileIsNotTakenBack) {
@@ -505,11 +506,10 @@ TEST_F(ConfigFileTest, AnImagesC1ControlsAreEscapedAndReadBackAsThemselves) {
             << *json;
 
         const auto loaded = ReadConfigurationJson(*json, clock);
-        ASSERT_TRUE(loaded) << loaded.error;
-        EXPECT_EQ(loaded.value->fields.Text(config::FieldId::WuStationId),
+        ASSERT_TRUE(loaded) << loaded.Error();
+        EXPECT_EQ(loaded->fields.Text(config::FieldId::WuStationId),
                   shown.Text(config::FieldId::WuStationId));
-        EXPECT_TRUE(
-            std::equal(image.begin() + 24, image.begin() + 49, loaded.value->image.begin() + 24));
+        EXPECT_TRUE(std::equal(image.begin() + 24, image.begin() + 49, loaded->image.begin() + 24));
     }
 }
 
@@ -520,16 +520,16 @@ TEST_F(ConfigFileTest, AnImageFileMustBeWholeAndIntact) {
     const std::string bytes(image.begin(), image.end());
 
     const auto good = ImageFromBytes(bytes);
-    ASSERT_TRUE(good) << good.error;
-    EXPECT_EQ(*good.value, image);
+    ASSERT_TRUE(good) << good.Error();
+    EXPECT_EQ(*good, image);
 
-    EXPECT_EQ(ImageFromBytes(bytes.substr(0, 2047)).error,
+    EXPECT_EQ(ImageFromBytes(bytes.substr(0, 2047)).Error(),
               "not a configuration image: 2047 bytes, an image has 2048");
-    EXPECT_EQ(ImageFromBytes(bytes + '\0').error,
+    EXPECT_EQ(ImageFromBytes(bytes + '\0').Error(),
               "not a configuration image: 2049 bytes, an image has 2048");
     std::string damaged = bytes;
     damaged[100] = static_cast<char>(damaged[100] ^ 1);
-    EXPECT_EQ(ImageFromBytes(damaged).error, "the checksum does not match: the image is damaged");
+    EXPECT_EQ(ImageFromBytes(damaged).Error(), "the checksum does not match: the image is damaged");
 }
 
 // The example in the format's documentation is a valid file and packs to a valid image.
@@ -540,9 +540,9 @@ TEST_F(ConfigFileTest, TheDocumentedExampleLoadsAndPacks) {
     text << file.rdbuf();
 
     const auto loaded = ReadConfigurationJson(text.str(), clock);
-    ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_TRUE(ChecksumValid(Pack(loaded.value->fields)));
-    EXPECT_EQ(WriteConfigurationJson(loaded.value->fields), text.str())
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_TRUE(ChecksumValid(Pack(loaded->fields)));
+    EXPECT_EQ(WriteConfigurationJson(loaded->fields), text.str())
         << "the example is written as the program writes files";
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "config/FileAccess.h"
+#include "tests/support/RefusalText.h"
 #include "tests/support/TempDir.h"
 
 namespace config {
@@ -28,32 +29,32 @@ class FileAccessTest : public ::testing::Test {
 // A FIFO with no writer would block an open for reading: it is refused without being opened.
 TEST_F(FileAccessTest, OnlyARegularFileIsRead) {
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(ReadSmallFile(Path("fifo"), 100).error, Path("fifo") + ": not a regular file");
-    EXPECT_EQ(ReadSmallFile(dir.string(), 100).error, dir.string() + ": not a regular file");
-    EXPECT_EQ(ReadSmallFile("/dev/zero", 100).error, "/dev/zero: not a regular file");
+    EXPECT_EQ(ReadSmallFile(Path("fifo"), 100).Error(), Path("fifo") + ": not a regular file");
+    EXPECT_EQ(ReadSmallFile(dir.string(), 100).Error(), dir.string() + ": not a regular file");
+    EXPECT_EQ(ReadSmallFile("/dev/zero", 100).Error(), "/dev/zero: not a regular file");
     EXPECT_FALSE(ReadSmallFile(Path("missing"), 100));
 }
 
 TEST_F(FileAccessTest, AFileLongerThanTheLimitIsRefused) {
     std::ofstream(Path("big")) << std::string(101, 'x');
-    EXPECT_EQ(ReadSmallFile(Path("big"), 100).error,
+    EXPECT_EQ(ReadSmallFile(Path("big"), 100).Error(),
               Path("big") + ": too large (more than 100 bytes)");
     const auto fits = ReadSmallFile(Path("big"), 101);
-    ASSERT_TRUE(fits) << fits.error;
-    EXPECT_EQ(*fits.value, std::string(101, 'x'));
+    ASSERT_TRUE(fits) << fits.Error();
+    EXPECT_EQ(*fits, std::string(101, 'x'));
 }
 
 TEST_F(FileAccessTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     std::ofstream(Path("config.json")) << "old content, longer than the new";
-    EXPECT_EQ(WriteOutputFile(Path("config.json"), "new", false), "");
-    EXPECT_EQ(*ReadSmallFile(Path("config.json"), 100).value, "new");
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path("config.json"), "new", false)), "");
+    EXPECT_EQ(*ReadSmallFile(Path("config.json"), 100), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileAccessTest, AFileHoldingPasswordsIsReadableByItsOwnerOnly) {
     const mode_t oldMask = umask(0);  // even a permissive umask must not open it up
-    EXPECT_EQ(WriteOutputFile(Path("secret.json"), "{}", true), "");
-    EXPECT_EQ(WriteOutputFile(Path("plain.json"), "{}", false), "");
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path("secret.json"), "{}", true)), "");
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path("plain.json"), "{}", false)), "");
     umask(oldMask);
     EXPECT_EQ(fs::status(Path("secret.json")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
@@ -62,7 +63,8 @@ TEST_F(FileAccessTest, AFileHoldingPasswordsIsReadableByItsOwnerOnly) {
 }
 
 TEST_F(FileAccessTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
-    const std::string error = WriteOutputFile(Path("no-such-folder/config.json"), "x", true);
+    const std::string error =
+        testsupport::RefusalText(WriteOutputFile(Path("no-such-folder/config.json"), "x", true));
     EXPECT_EQ(error.rfind(Path("no-such-folder/config.json") + ": ", 0), 0u) << error;
 }
 
@@ -75,9 +77,9 @@ TEST_F(FileAccessTest, AWriteThroughALinkReplacesItsFileAndKeepsTheLink) {
     fs::create_symlink("elsewhere/new.json", Path("dangling.json"));
     for (const char* name : {"link.json", "link-to-link.json", "dangling.json"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(WriteOutputFile(Path(name), "new", true), "");
+        EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path(name), "new", true)), "");
         EXPECT_TRUE(fs::is_symlink(Path(name)));
-        EXPECT_EQ(*ReadSmallFile(Path(name), 100).value, "new");
+        EXPECT_EQ(*ReadSmallFile(Path(name), 100), "new");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(Path("elsewhere")), fs::directory_iterator()),
               2);  // real.json and new.json, no temporary file
@@ -87,7 +89,7 @@ TEST_F(FileAccessTest, AWriteThroughALinkReplacesItsFileAndKeepsTheLink) {
 // descriptor of this process. A folder is refused.
 TEST_F(FileAccessTest, WhatIsNoRegularFileIsWrittenInPlaceOrRefused) {
     fs::create_symlink("/dev/null", Path("null-link"));
-    EXPECT_EQ(WriteOutputFile(Path("null-link"), "x", true), "");
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path("null-link"), "x", true)), "");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_symlink(Path("null-link")));
 
@@ -95,7 +97,8 @@ TEST_F(FileAccessTest, WhatIsNoRegularFileIsWrittenInPlaceOrRefused) {
     std::string fromFifo;
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
-    EXPECT_EQ(WriteOutputFile("/proc/self/fd/" + std::to_string(ends[1]), "through a pipe", true),
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile("/proc/self/fd/" + std::to_string(ends[1]),
+                                                       "through a pipe", true)),
               "");
     close(ends[1]);
     char received[64] = {};
@@ -107,13 +110,13 @@ TEST_F(FileAccessTest, WhatIsNoRegularFileIsWrittenInPlaceOrRefused) {
         std::ifstream in(Path("fifo"), std::ios::binary);
         fromFifo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     });
-    EXPECT_EQ(WriteOutputFile(Path("fifo"), "through a FIFO", true), "");
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path("fifo"), "through a FIFO", true)), "");
     fifoReader.join();
     EXPECT_EQ(fromFifo, "through a FIFO");
     EXPECT_TRUE(fs::is_fifo(Path("fifo")));
 
     fs::create_directory(Path("folder"));
-    EXPECT_EQ(WriteOutputFile(Path("folder"), "x", true),
+    EXPECT_EQ(testsupport::RefusalText(WriteOutputFile(Path("folder"), "x", true)),
               Path("folder") + ": a folder; give a file name");
     EXPECT_TRUE(fs::is_directory(Path("folder")));
 }

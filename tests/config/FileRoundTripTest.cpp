@@ -9,6 +9,7 @@
 
 #include "config/FileAccess.h"
 #include "config/Files.h"
+#include "tests/support/RefusalText.h"
 
 namespace config {
 namespace {
@@ -52,33 +53,33 @@ const std::string kContent(kContentBytes, sizeof kContentBytes - 1);
 TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     const std::string name = "Wetter-\xc3\xbc\xe2\x82\xac\xf0\x9f\x8c\xa7.json";
     const std::string path = PathOf(name);
-    ASSERT_EQ(WriteOutputFile(path, kContent, false), "");
+    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, kContent, false)), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{name});
     EXPECT_EQ(fs::file_size(config::PathFromUtf8(path)), kContent.size());
-    const Loaded<std::string> read = ReadSmallFile(path, 1024);
-    ASSERT_TRUE(read) << read.error;
-    EXPECT_EQ(*read.value, kContent);
+    const auto read = ReadSmallFile(path, 1024);
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(*read, kContent);
 }
 
 TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
     const std::string path = PathOf("zeptu.json");
-    ASSERT_EQ(WriteOutputFile(path, std::string(5000, 'a'), true), "");
-    ASSERT_EQ(WriteOutputFile(path, kContent, true), "");
+    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, std::string(5000, 'a'), true)), "");
+    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, kContent, true)), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{"zeptu.json"});
-    const Loaded<std::string> read = ReadSmallFile(path, 1024);
-    ASSERT_TRUE(read) << read.error;
-    EXPECT_EQ(*read.value, kContent);
+    const auto read = ReadSmallFile(path, 1024);
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(*read, kContent);
 }
 
 TEST_F(FileRoundTripTest, RefusesAFolderAndAFileBeyondTheLimit) {
     EXPECT_FALSE(ReadSmallFile(config::PathToUtf8(m_dir), 1024));
     const std::string path = PathOf("big.json");
-    ASSERT_EQ(WriteOutputFile(path, std::string(1025, 'x'), false), "");
-    const Loaded<std::string> read = ReadSmallFile(path, 1024);
+    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, std::string(1025, 'x'), false)), "");
+    const auto read = ReadSmallFile(path, 1024);
     EXPECT_FALSE(read);
-    EXPECT_NE(read.error.find("too large"), std::string::npos) << read.error;
+    EXPECT_NE(read.Error().find("too large"), std::string::npos) << read.Error();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "device/AccessHint.h"
@@ -22,6 +23,15 @@ using ::testing::IsEmpty;
 
 constexpr const char* kFound = "Zeptu found, vid: Vid_0483, pid: A049";
 constexpr const char* kNotFound = "Zeptu not found.";
+
+using Why = device::DeviceUnavailable::Why;
+
+// Why an open failed, or nothing when it succeeded.
+std::optional<device::DeviceUnavailable> ReasonOf(
+    const ports::Expected<ports::Done, device::DeviceUnavailable>& opened) {
+    if (opened) return std::nullopt;
+    return opened.Error();
+}
 
 // --- Hardware id text and its matching -----------------------------------------------------
 
@@ -74,7 +84,9 @@ TEST_P(DiscoveryTable, FindsOnlyTheZeptusVendorAndProduct) {
     EXPECT_EQ(present->front().hardwareId, c.hardwareId);
     EXPECT_EQ(present->front().path, "/dev/hidraw0");
 
-    EXPECT_EQ(link.OpenDevice(), c.found);
+    const auto opened = link.OpenDevice();
+    EXPECT_EQ(ReasonOf(opened),
+              c.found ? std::nullopt : std::optional(device::DeviceUnavailable{Why::NotFound, {}}));
     EXPECT_THAT(log.lines, ElementsAre(c.found ? kFound : kNotFound));
     EXPECT_EQ(link.WriteHandle != device::kNoHandle, c.found);
     EXPECT_EQ(link.ReadHandle != device::kNoHandle, c.found);
@@ -105,7 +117,7 @@ TEST(AccessHint, NamesTheInstalledUdevRuleAndTheManualPage) {
 }
 
 TEST_F(DeviceTestBed, NoDevicePresentIsNotFound) {
-    EXPECT_FALSE(link.OpenDevice());
+    EXPECT_EQ(ReasonOf(link.OpenDevice()), (device::DeviceUnavailable{Why::NotFound, {}}));
     EXPECT_THAT(log.lines, ElementsAre(kNotFound));
     EXPECT_EQ(link.WriteHandle, device::kNoHandle);
     EXPECT_EQ(link.ReadHandle, device::kNoHandle);
@@ -117,7 +129,8 @@ TEST_F(DeviceTestBed, FailedEnumerationLogsTheHidLayersText) {
     CountingBackend counting(backend);
     counting.failEnumeration = true;
     device::Connection failing(counting, log);
-    EXPECT_FALSE(failing.OpenDevice());
+    EXPECT_EQ(ReasonOf(failing.OpenDevice()),
+              (device::DeviceUnavailable{Why::HidLayer, CountingBackend::kEnumerationError}));
     EXPECT_THAT(log.lines,
                 ElementsAre(std::string("HID layer error: ") + CountingBackend::kEnumerationError));
     EXPECT_EQ(counting.opens, 0);
@@ -163,10 +176,16 @@ TEST_F(DeviceTestBed, RefusedOpenIsReportedWithTheReasonAndLeavesNothingOpen) {
     CountingBackend counting(backend);
     device::Connection refused(counting, log);
 
-    EXPECT_FALSE(refused.OpenDevice());
+    const auto opened = refused.OpenDevice();
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0], kFound);
     // Root is refused by the immutable node (EPERM), everyone else by its mode (EACCES).
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Error().why, Why::AccessRefused);
+    EXPECT_THAT(opened.Error().text,
+                ::testing::AnyOf(std::string(std::strerror(EPERM)), std::strerror(EACCES)));
+    // The line is the reason's.
+    EXPECT_EQ(log.lines[1], device::UnavailableLine(opened.Error()));
     const std::string hint(device::kAccessHint);
     EXPECT_THAT(log.lines[1],
                 ::testing::AnyOf(
@@ -184,7 +203,8 @@ TEST_F(DeviceTestBed, ReadHandleRefusedAfterWriteHandleOpenedClosesTheWriteHandl
     counting.refuseOpenNumber = 2;
     device::Connection halfOpen(counting, log);
 
-    EXPECT_FALSE(halfOpen.OpenDevice());
+    EXPECT_EQ(ReasonOf(halfOpen.OpenDevice()),
+              (device::DeviceUnavailable{Why::AccessRefused, "Permission denied"}));
     EXPECT_THAT(log.lines, ElementsAre(kFound, "Zeptu could not be opened: Permission denied" +
                                                    std::string(device::kAccessHint)));
     EXPECT_EQ(counting.opens, 2);

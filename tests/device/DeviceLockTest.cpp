@@ -28,7 +28,10 @@ TEST_F(DeviceTestBed, ASecondSessionIsRefusedUntilTheFirstHasClosed) {
 
     testsupport::RecordingStatusLog secondLog;
     device::Connection second(backend, secondLog);
-    EXPECT_FALSE(second.OpenDevice());
+    const auto opened = second.OpenDevice();
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Error(),
+              (device::DeviceUnavailable{device::DeviceUnavailable::Why::InUse, {}}));
     EXPECT_THAT(secondLog.lines, ElementsAre(kFound, kInUse));
     EXPECT_EQ(second.WriteHandle, device::kNoHandle);
     EXPECT_EQ(second.ReadHandle, device::kNoHandle);
@@ -124,7 +127,9 @@ TEST_F(DeviceTestBed, ALaterSessionOfAHoldTalksToTheZeptuItsFirstOneFound) {
     }
     device::Connection later(backend, log, "", &hold);
     ASSERT_TRUE(later.OpenDevice());
-    EXPECT_EQ(device::QueryFirmwareVersion(later), 250u);
+    const auto version = device::QueryFirmwareVersion(later);
+    ASSERT_TRUE(version);
+    EXPECT_EQ(*version, 250u);
     EXPECT_TRUE(firstZeptu.Requests().empty());
     EXPECT_EQ(ClaimInAnotherProcess("/dev/hidraw0"), device::DeviceLock::Claim::Held);
     EXPECT_THROW(hold.Claim("/dev/hidraw0"), std::logic_error);

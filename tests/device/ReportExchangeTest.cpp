@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "device/Report.h"
@@ -159,19 +160,46 @@ struct FaultCase {
     const char* name;
 };
 
+// How an exchange failed, or nothing when it went through.
+std::optional<device::ExchangeFailure> FailureOf(const device::Exchanged& exchanged) {
+    if (exchanged) return std::nullopt;
+    return exchanged.Error();
+}
+
+// How the exchange fails against each fault of the emulated Zeptu.
+device::ExchangeFailure FailureFor(emulator::Fault fault) {
+    switch (fault) {
+        case emulator::Fault::WrongEcho:
+            return device::ExchangeFailure::WrongEcho;
+        case emulator::Fault::BadPageSum:
+            return device::ExchangeFailure::BadSum;
+        case emulator::Fault::ShortReply:
+            return device::ExchangeFailure::ShortReply;
+        case emulator::Fault::NoReply:
+        case emulator::Fault::StoresAmiss:  // acknowledged as usual: no exchange fails
+            break;
+    }
+    return device::ExchangeFailure::NoReply;
+}
+
 class ReplyFault : public ExchangeTest, public ::testing::WithParamInterface<FaultCase> {
   protected:
-    // Runs the exchange for `command` on `page`; `destination` serves a 0xFC exchange.
-    bool Exchange(std::uint8_t command, std::uint16_t page, Page& destination) {
+    // Runs the exchange for `command` on `page`; `destination` serves a 0xFC exchange. Nothing
+    // when it went through, else how it failed.
+    std::optional<device::ExchangeFailure> Exchange(std::uint8_t command, std::uint16_t page,
+                                                    Page& destination) {
         switch (command) {
             case 0xFE:
-                return device::SendFirmwarePage(link, Counting(9), page);
+                return FailureOf(device::SendFirmwarePage(link, Counting(9), page));
             case 0xFD:
-                return device::WriteEepromPage(link, Counting(9), page);
+                return FailureOf(device::WriteEepromPage(link, Counting(9), page));
             case 0xFC:
-                return device::ReadEepromPage(link, destination, page);
-            default:
-                return testsupport::QueryVersionShowingBox(link, dialogs).has_value();
+                return FailureOf(device::ReadEepromPage(link, destination, page));
+            default: {
+                const auto version = testsupport::QueryVersionShowingBox(link, dialogs);
+                if (version) return std::nullopt;
+                return version.Error();
+            }
         }
     }
 };
@@ -186,7 +214,7 @@ TEST_P(ReplyFault, FailsItsExchangeOnlyAndChangesNothing) {
 
     Page destination = Filled(0xA5);
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Exchange(c.command, page, destination));
+    EXPECT_EQ(Exchange(c.command, page, destination), FailureFor(c.fault));
     // A missing reply fails at the time limit; a generous bound, not a measurement.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 
@@ -198,7 +226,7 @@ TEST_P(ReplyFault, FailsItsExchangeOnlyAndChangesNothing) {
 
     // The next exchange on another page gets its own reply, not a leftover of the faulted one.
     if (c.command != 0xFB) {
-        EXPECT_TRUE(Exchange(c.command, page + 1, destination));
+        EXPECT_EQ(Exchange(c.command, page + 1, destination), std::nullopt);
         if (c.command == 0xFC) {
             EXPECT_EQ(destination, Filled(0x3C));
         }
@@ -245,8 +273,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReplyFault, ::testing::ValuesIn(AllFaults()), F
 TEST_F(ExchangeTest, ReplyLaterThanTheLimitFailsTheExchange) {
     zeptu->SetReplyDelay(std::chrono::milliseconds(device::kReplyTimeoutMs + 500));
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(testsupport::QueryVersionShowingBox(link, dialogs));
+    const auto version = testsupport::QueryVersionShowingBox(link, dialogs);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_FALSE(version);
+    EXPECT_EQ(version.Error(), device::ExchangeFailure::NoReply);
     EXPECT_THAT(dialogs.boxes, IsEmpty());
 }
 
@@ -258,10 +288,13 @@ TEST_F(DeviceTestBed, ExchangesWhileNotOpenFailWithoutReading) {
     device::Connection closed(counting, log);
 
     Page destination = Filled(0xA5);
-    EXPECT_FALSE(device::SendFirmwarePage(closed, Filled(1), 0));
-    EXPECT_FALSE(device::WriteEepromPage(closed, Filled(1), 0));
-    EXPECT_FALSE(device::ReadEepromPage(closed, destination, 0));
-    EXPECT_FALSE(testsupport::QueryVersionShowingBox(closed, dialogs));
+    constexpr auto kNotOpen = device::ExchangeFailure::NotOpen;
+    EXPECT_EQ(FailureOf(device::SendFirmwarePage(closed, Filled(1), 0)), kNotOpen);
+    EXPECT_EQ(FailureOf(device::WriteEepromPage(closed, Filled(1), 0)), kNotOpen);
+    EXPECT_EQ(FailureOf(device::ReadEepromPage(closed, destination, 0)), kNotOpen);
+    const auto version = testsupport::QueryVersionShowingBox(closed, dialogs);
+    ASSERT_FALSE(version);
+    EXPECT_EQ(version.Error(), kNotOpen);
 
     EXPECT_EQ(counting.reads, 0);
     EXPECT_EQ(destination, Filled(0xA5));

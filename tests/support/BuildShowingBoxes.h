@@ -14,9 +14,9 @@ inline bool BuildShowingBoxes(const config::FormFields& fields, config::ConfigIm
                               const config::Clock& clock, ports::Dialogs& dialogs) {
     const config::BuildResult built = config::BuildConfigImage(fields, image, clock);
     if (built) return true;
-    if (built.refusal->notAnInteger)
-        throw config::EConvertError(fields.Text(built.refusal->formField));
-    dialogs.InformationBox(built.refusal->message, "Information");
+    if (built.Error().notAnInteger)
+        throw config::EConvertError(fields.Text(built.Error().formField));
+    dialogs.InformationBox(built.Error().message, "Information");
     return false;
 }
 

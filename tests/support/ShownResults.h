@@ -22,9 +22,9 @@ inline void ShowRefusal(const commands::Refusal& refusal, ports::Dialogs& dialog
 }
 
 // QueryFirmwareVersion, the version shown in a plain box.
-inline std::optional<std::uint32_t> QueryVersionShowingBox(device::Connection& link,
-                                                           ports::Dialogs& dialogs) {
-    const std::optional<std::uint32_t> version = device::QueryFirmwareVersion(link);
+inline ports::Expected<std::uint32_t, device::ExchangeFailure> QueryVersionShowingBox(
+    device::Connection& link, ports::Dialogs& dialogs) {
+    const auto version = device::QueryFirmwareVersion(link);
     if (version) dialogs.PlainBox(device::FormatFirmwareVersion(*version));
     return version;
 }

@@ -63,7 +63,9 @@ TEST_F(ConfigTransferTest, CompleteReadGivesBackWhatTheEepromHolds) {
     config::ConfigImage image{};
     TransferJournal journal;
 
-    EXPECT_EQ(transfer::ReadConfigImage(link, image, journal, journal), 64);
+    const device::PagesMoved read = transfer::ReadConfigImage(link, image, journal, journal);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, 64u);
 
     EXPECT_EQ(image, stored);
     EXPECT_EQ(Requests(), PageRequests(emulator::kCmdEepromRead, 64));
@@ -81,6 +83,7 @@ struct FailureCase {
     std::uint16_t failingPage;
     emulator::Fault fault;
     const char* errorLine;
+    device::ExchangeFailure how;  // what the transfer returns for the failed page
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out) {
@@ -91,7 +94,8 @@ class ConfigTransferFailureTest : public OpenedZeptuTest,
                                   public ::testing::WithParamInterface<FailureCase> {};
 
 // The first failed page ends the transfer: its error line is the last line, no later page is
-// asked for, the bar stays at the pages done, and only the pages before it have moved.
+// asked for, the bar stays at the pages done, only the pages before it have moved, and the
+// transfer returns that page and how its exchange failed.
 TEST_P(ConfigTransferFailureTest, StopsAtFirstFailedPage) {
     const FailureCase& failure = GetParam();
     const int pagesDone = failure.failingPage;
@@ -101,13 +105,19 @@ TEST_P(ConfigTransferFailureTest, StopsAtFirstFailedPage) {
     model.AddFault(command, failure.failingPage, failure.fault);
     TransferJournal journal;
 
+    const device::PageFailure failed{failure.failingPage, failure.how};
     if (failure.write) {
-        transfer::WriteConfigImage(link, pattern, journal, journal);
+        const device::PagesMoved written =
+            transfer::WriteConfigImage(link, pattern, journal, journal);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.Error(), failed);
         EXPECT_EQ(model.GetEeprom(), LeadingPages(pattern, pagesDone));
     } else {
         model.SetEeprom(pattern);
         config::ConfigImage image{};
-        EXPECT_EQ(transfer::ReadConfigImage(link, image, journal, journal), pagesDone);
+        const device::PagesMoved read = transfer::ReadConfigImage(link, image, journal, journal);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.Error(), failed);
         EXPECT_EQ(image, LeadingPages(pattern, pagesDone));
     }
 
@@ -124,13 +134,18 @@ TEST_P(ConfigTransferFailureTest, StopsAtFirstFailedPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ConfigTransferFailureTest,
-    ::testing::Values(
-        FailureCase{"WriteFirst", true, 0, emulator::Fault::WrongEcho, "Page write error: 1/64"},
-        FailureCase{"WriteMiddle", true, 31, emulator::Fault::NoReply, "Page write error: 32/64"},
-        FailureCase{"WriteLast", true, 63, emulator::Fault::ShortReply, "Page write error: 64/64"},
-        FailureCase{"ReadFirst", false, 0, emulator::Fault::ShortReply, "Page read error: 1/64"},
-        FailureCase{"ReadMiddle", false, 31, emulator::Fault::BadPageSum, "Page read error: 32/64"},
-        FailureCase{"ReadLast", false, 63, emulator::Fault::NoReply, "Page read error: 64/64"}),
+    ::testing::Values(FailureCase{"WriteFirst", true, 0, emulator::Fault::WrongEcho,
+                                  "Page write error: 1/64", device::ExchangeFailure::WrongEcho},
+                      FailureCase{"WriteMiddle", true, 31, emulator::Fault::NoReply,
+                                  "Page write error: 32/64", device::ExchangeFailure::NoReply},
+                      FailureCase{"WriteLast", true, 63, emulator::Fault::ShortReply,
+                                  "Page write error: 64/64", device::ExchangeFailure::ShortReply},
+                      FailureCase{"ReadFirst", false, 0, emulator::Fault::ShortReply,
+                                  "Page read error: 1/64", device::ExchangeFailure::ShortReply},
+                      FailureCase{"ReadMiddle", false, 31, emulator::Fault::BadPageSum,
+                                  "Page read error: 32/64", device::ExchangeFailure::BadSum},
+                      FailureCase{"ReadLast", false, 63, emulator::Fault::NoReply,
+                                  "Page read error: 64/64", device::ExchangeFailure::NoReply}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,23 @@
+// An exception that no command expected, as zeptu reports it.
+#include "cli/InternalError.h"
+
+#include <string>
+
+#include "cli/ExitStatus.h"
+#include "config/PrintableText.h"
+
+namespace cli {
+
+int ReportInternalError(std::ostream& out, const std::exception_ptr& error) {
+    std::string text = "an exception that is not a std::exception";
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        text = exception.what();
+    } catch (...) {
+    }
+    out << "zeptu: internal error: " << config::PrintableText(text) << "\n" << std::flush;
+    return kExitInternal;
+}
+
+}  // namespace cli
