@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace app {
 namespace {
@@ -23,7 +23,7 @@ constexpr std::size_t kMaxBoxCharacters = 600;
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
              std::string_view text) {
     QMessageBox box(icon, caption,
-                    FromUtf8(config::BoundedText(text, kMaxBoxLines, kMaxBoxCharacters)),
+                    FromUtf8(text::BoundedText(text, kMaxBoxLines, kMaxBoxCharacters)),
                     QMessageBox::Ok, parent);
     // Texts may carry what the user typed (a conversion error quotes the field); never rich text.
     box.setTextFormat(Qt::PlainText);
@@ -49,7 +49,7 @@ QString WithLinks(const QString& text) {
 
 void QtDialogs::AboutBox(std::string_view text, std::string_view caption) {
     QMessageBox box(QMessageBox::Information, FromUtf8(caption),
-                    WithLinks(FromUtf8(config::BoundedText(text, kMaxBoxLines, kMaxBoxCharacters))),
+                    WithLinks(FromUtf8(text::BoundedText(text, kMaxBoxLines, kMaxBoxCharacters))),
                     QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);

@@ -51,8 +51,8 @@ std::optional<ports::SaveChoice> QtFileChooser::SaveConfigurationPath() {
     if (path.isEmpty()) return std::nullopt;
     return ports::SaveChoice{ChosenPath(m_folder.Remember(path)),
                              dialog.selectedNameFilter() == kImageFilter
-                                 ? ports::ConfigurationKind::Image
-                                 : ports::ConfigurationKind::Json};
+                                 ? config::ConfigurationKind::Image
+                                 : config::ConfigurationKind::Json};
 }
 
 }  // namespace app

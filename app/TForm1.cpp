@@ -80,7 +80,7 @@ void SelectItem(QComboBox& combo, int index) {
 // The path to save to: a name chosen without an extension gets the chosen kind's.
 std::string SavePath(const ports::SaveChoice& choice) {
     if (!std::filesystem::path(choice.path).extension().empty()) return choice.path;
-    return choice.path + (choice.kind == ports::ConfigurationKind::Image ? ".bin" : ".json");
+    return choice.path + (choice.kind == config::ConfigurationKind::Image ? ".bin" : ".json");
 }
 
 void AddItems(QComboBox& combo, std::span<const std::string_view> items) {

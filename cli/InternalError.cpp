@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/ExitStatus.h"
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace cli {
 
@@ -16,7 +16,7 @@ int ReportInternalError(std::ostream& out, const std::exception_ptr& error) {
         text = exception.what();
     } catch (...) {
     }
-    out << "zeptu: internal error: " << config::PrintableText(text) << "\n" << std::flush;
+    out << "zeptu: internal error: " << text::PrintableText(text) << "\n" << std::flush;
     return kExitInternal;
 }
 

@@ -10,7 +10,7 @@ namespace cli {
 
 // Writes "zeptu: internal error: <text>" and a line end to `out`, where <text> is the
 // exception's what() ("an exception that is not a std::exception" for any other), with its
-// control characters escaped (config::PrintableText). Returns kExitInternal (cli/ExitStatus.h).
+// control characters escaped (text::PrintableText). Returns kExitInternal (cli/ExitStatus.h).
 int ReportInternalError(std::ostream& out, const std::exception_ptr& error);
 
 }  // namespace cli

@@ -9,11 +9,11 @@
 #include "cli/Subcommands.h"
 #include "commands/ImageWipe.h"
 #include "config/ConfigView.h"
+#include "config/ConfigurationFile.h"
 #include "config/ConfigurationKeys.h"
-#include "config/FileAccess.h"
 #include "config/JsonText.h"
-#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
+#include "text/PrintableText.h"
 
 namespace cli {
 
@@ -101,7 +101,7 @@ void PrintDifferences(const Session& session,
                      : difference.from + " -> " + difference.to) +
                 "\n";
     }
-    WriteStdout(config::PrintableText(text, config::LineFeeds::Keep));
+    WriteStdout(text::PrintableText(text, text::LineFeeds::Keep));
     commands::WipeText(text);
 }
 
@@ -167,7 +167,7 @@ int GetCommand(const Session& session, const std::vector<std::string>& keys,
         text += Shown(values[key]) + "\n";
     }
     WriteStdout(session.json ? config::JsonText(values, 2) + "\n"
-                             : config::PrintableText(text, config::LineFeeds::Keep));
+                             : text::PrintableText(text, text::LineFeeds::Keep));
     commands::WipeText(text);
     return kExitSuccess;
 }

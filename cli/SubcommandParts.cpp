@@ -10,8 +10,9 @@
 #include "cli/OutcomeTable.h"
 #include "cli/ProcessText.h"
 #include "commands/ImageWipe.h"
-#include "config/FileAccess.h"
+#include "config/ConfigurationFile.h"
 #include "config/ImageFile.h"
+#include "files/FileAccess.h"
 
 namespace cli {
 
@@ -106,7 +107,7 @@ bool Deliver(const Session& session, const std::string& output, const std::strin
         WriteStdout(data);
         return true;
     }
-    if (const auto written = config::WriteOutputFile(output, data, true); !written) {
+    if (const auto written = files::WriteOutputFile(output, data, true); !written) {
         Error(session, written.Error());
         return false;
     }

@@ -21,14 +21,15 @@
 #include "commands/PackFields.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigFile.h"
-#include "config/FileAccess.h"
+#include "config/ConfigurationFile.h"
 #include "config/ImageFile.h"
 #include "config/JsonText.h"
-#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "device/AccessHint.h"
 #include "device/DeviceUnavailable.h"
 #include "device/ReportExchange.h"
+#include "files/FileAccess.h"
+#include "text/PrintableText.h"
 
 namespace cli {
 
@@ -61,7 +62,7 @@ std::string Readable(const std::string& json) {
             } else {
                 shown = value.dump();
             }
-            text += "  " + key + ": " + config::PrintableText(shown) + "\n";
+            text += "  " + key + ": " + text::PrintableText(shown) + "\n";
         }
     }
     return text;
@@ -120,7 +121,7 @@ int ListCommand(const Session& session) {
         } else {
             line += "ready  firmware unknown: " + VersionProblem(zeptu.version);
         }
-        WriteStdout(config::PrintableText(line) + "\n");
+        WriteStdout(text::PrintableText(line) + "\n");
     }
     if (session.json) WriteStdout(config::JsonText(list, 2) + "\n");
     if (listed.zeptus.empty()) return Unusable(session, {Why::NotFound, {}});
@@ -141,7 +142,7 @@ bool ChooseDeviceBySerial(device::HidBackend& backend, Terminal& terminal,
     }
     terminal.Line(listed.outcome != Outcome::Success
                       ? "zeptu: " + device::UnavailableLine(listed.unavailable.value())
-                      : "zeptu: no Zeptu with serial '" + config::Excerpt(serial) +
+                      : "zeptu: no Zeptu with serial '" + text::Excerpt(serial) +
                             "' is present ('zeptu list' shows the serials)");
     return false;
 }
@@ -274,7 +275,7 @@ std::optional<int> ConfirmUpgrade(const Session& session, const std::string& fil
     question += ", with " + file + " (" + std::to_string(image.Size()) + " bytes, " +
                 PagesText(image.PageCount()) + ")";
     question += "? Do not unplug it until the upgrade has ended. [y/N] ";
-    std::cerr << config::PrintableText(question) << std::flush;
+    std::cerr << text::PrintableText(question) << std::flush;
     std::string answer;
     std::getline(std::cin, answer);
     if (answer != "y" && answer != "Y" && answer != "yes") {
@@ -336,7 +337,7 @@ int PackCommand(const Session& session, const std::string& file, const std::stri
         Error(session, file + ": already an image; pack takes a JSON configuration file");
         return kExitUsage;
     }
-    if (!IsStandardOutput(output) && config::IsSameFile(file, output)) {
+    if (!IsStandardOutput(output) && files::IsSameFile(file, output)) {
         Error(session, output + ": is the input file; give another name for the image");
         return kExitUsage;
     }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace cli {
 
@@ -28,7 +28,7 @@ void Terminal::Line(std::string_view text) {
         ClearBar();
     }
     // Lines quote files, paths and what the device says; none of it may act on the terminal.
-    const std::string shown = config::PrintableText(text, config::LineFeeds::Keep);
+    const std::string shown = text::PrintableText(text, text::LineFeeds::Keep);
     std::fwrite(shown.data(), 1, shown.size(), m_stream);
     std::fputc('\n', m_stream);
     std::fflush(m_stream);

@@ -24,7 +24,7 @@ class Terminal {
     // `stream`, taken as a terminal or not as `isTerminal` says (for tests: a file stands in).
     Terminal(std::FILE* stream, bool isTerminal);
     bool IsTerminal() const { return m_isTerminal; }
-    void Line(std::string_view text);   // prints `text` (as config::PrintableText) and a line end
+    void Line(std::string_view text);   // prints `text` (as text::PrintableText) and a line end
     void Bar(const std::string& text);  // draws (or redraws) the bar in place
     // The bar drawn stands at the end of a phase: a line printed before it moves on leaves it as
     // it stands, on a line of its own (the command ended there).

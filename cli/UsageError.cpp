@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "config/ConfigurationKeys.h"
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace cli {
 
@@ -51,7 +51,7 @@ std::string UsageErrorText(std::string_view parserText, const std::vector<std::s
         const std::size_t equals = word.find('=');
         if (equals == std::string::npos) {
             // Quoted whole, escaped and bounded.
-            if (const std::string shown = config::Excerpt(word); shown != word) {
+            if (const std::string shown = text::Excerpt(word); shown != word) {
                 text = ReplaceWord(text, word, shown);
             }
         } else {
@@ -74,7 +74,7 @@ std::string UsageErrorText(std::string_view parserText, const std::vector<std::s
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         if (end > start) {
-            lines += "zeptu: " + config::Excerpt(text.substr(start, end - start), kMaxLine) + "\n";
+            lines += "zeptu: " + text::Excerpt(text.substr(start, end - start), kMaxLine) + "\n";
         }
         start = end + 1;
     }

@@ -14,7 +14,7 @@ namespace cli {
 // `arguments` holding an "=" is shown only up to its first "=" and "=..." for the rest, wherever
 // the parser quotes it (whole, as it splits an option from its value "--x = VALUE", or with other
 // letters before the "="), so a value typed after "=" (perhaps a password) is never repeated; any
-// other word the parser quotes is shown as config::Excerpt shows outside text (escaped, bounded);
+// other word the parser quotes is shown as text::Excerpt shows outside text (escaped, bounded);
 // nothing of the text acts on a terminal, and no line is longer than 300 characters.
 std::string UsageErrorText(std::string_view parserText, const std::vector<std::string>& arguments,
                            std::string_view help);

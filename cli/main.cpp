@@ -19,8 +19,8 @@
 #include "commands/Interruption.h"
 #include "config/Clock.h"
 #include "config/ConfigurationKeys.h"
-#include "config/NearestName.h"
 #include "device/hidapi/HidapiBackend.h"
+#include "text/NearestName.h"
 #include "zeptu/Version.h"
 
 namespace {
@@ -100,7 +100,7 @@ bool ToldUnknownCommand(const CLI::App& app, const std::vector<std::string>& arg
     std::vector<std::string> names;
     for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
     if (std::find(names.begin(), names.end(), word) != names.end()) return false;
-    const std::string nearest = config::DidYouMean(word, names);
+    const std::string nearest = text::DidYouMean(word, names);
     // A value after "=" is not repeated: `zeptu aprsIs.password=...` (for `set`) may hold one.
     std::cerr << "zeptu: unknown command '" << config::TypedKeyText(word) << "'"
               << (nearest.empty() ? "; 'zeptu --help' lists the commands" : nearest) << "\n";

@@ -11,11 +11,11 @@
 #include "config/ConfigView.h"
 #include "device/Connection.h"
 #include "device/HardwareId.h"
-#include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
 #include "transfer/ConfigTransfer.h"
 #include "transfer/FirmwareTransfer.h"
+#include "transfer/PagedTransfer.h"
 
 namespace commands {
 
@@ -46,11 +46,11 @@ class DroppedLog final : public ports::StatusLog {
     void Append(std::string_view) override {}
 };
 
-std::uint32_t PagesDone(const device::PagesMoved& moved) {
+std::uint32_t PagesDone(const transfer::PagesMoved& moved) {
     return moved ? *moved : moved.Error().page;
 }
 
-std::optional<device::ExchangeFailure> PageFailureOf(const device::PagesMoved& moved) {
+std::optional<device::ExchangeFailure> PageFailureOf(const transfer::PagesMoved& moved) {
     if (moved) return std::nullopt;
     return moved.Error().how;
 }
@@ -100,7 +100,7 @@ WriteResult WriteConfigurationImage(const CommandContext& context,
         result.unavailable = session.Unavailable();
         return result;
     }
-    const device::PagesMoved written = transfer::WriteConfigImage(
+    const transfer::PagesMoved written = transfer::WriteConfigImage(
         session.Link(), image, context.log, context.progress, context.stop);
     result.pagesDone = PagesDone(written);
     result.pageFailure = PageFailureOf(written);
@@ -121,7 +121,7 @@ ReadResult ReadConfiguration(const CommandContext& frontEnd, const config::FormF
             result.version = ports::Fail(VersionFailure(session.Unavailable()));
             return result;
         }
-        const device::PagesMoved read =
+        const transfer::PagesMoved read =
             transfer::ReadConfigImage(session.Link(), result.image, context.log, context.progress);
         result.pagesRead = PagesDone(read);
         result.pageFailure = PageFailureOf(read);
@@ -178,8 +178,8 @@ UpgradeResult UpgradeFirmware(const CommandContext& context, const ChooseFirmwar
         return result;
     }
     const firmware::FirmwareImage& image = chosen->Value();
-    const device::PagesMoved sent = transfer::SendFirmware(session.Link(), image.bytes, context.log,
-                                                           context.progress, context.stop);
+    const transfer::PagesMoved sent = transfer::SendFirmware(
+        session.Link(), image.bytes, context.log, context.progress, context.stop);
     result.pagesDone = PagesDone(sent);
     result.pageCount = image.PageCount();
     result.pageFailure = PageFailureOf(sent);
@@ -198,7 +198,7 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
             result.unavailable = session.Unavailable();
             return result;
         }
-        const device::PagesMoved read =
+        const transfer::PagesMoved read =
             transfer::ReadConfigImage(session.Link(), stored, context.log, context.progress);
         result.pagesRead = PagesDone(read);
         result.pageFailure = PageFailureOf(read);

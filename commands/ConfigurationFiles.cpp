@@ -6,8 +6,9 @@
 #include "config/ConfigFields.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigView.h"
-#include "config/FileAccess.h"
+#include "config/ConfigurationFile.h"
 #include "config/ImageFile.h"
+#include "files/FileAccess.h"
 
 namespace commands {
 
@@ -53,7 +54,7 @@ SavedConfiguration SaveConfigurationFile(const std::string& path, const config::
     if (auto packed = PackFields(fields, image, clock); !packed) return ports::Fail(packed.Error());
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
-    if (const auto written = config::WriteOutputFile(path, content, true); !written) {
+    if (const auto written = files::WriteOutputFile(path, content, true); !written) {
         return ports::Fail(Refused(written.Error(), kSaveCaption));
     }
     log.Append("Configuration saved to " + path);

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "config/FileAccess.h"
+#include "files/FileAccess.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -37,7 +37,7 @@ void WriteNotice(const char* text) {
 bool HoldBack(int signal) {
     const char* notice = g_notice.load();
     if (notice == nullptr) {
-        config::RemovePendingTemporaryFile();
+        files::RemovePendingTemporaryFile();
         return false;
     }
     g_signal.store(signal);
@@ -53,7 +53,7 @@ bool HoldBack(int signal) {
 BOOL WINAPI OnConsoleEvent(DWORD event) {
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return HoldBack(SIGINT) ? TRUE : FALSE;
     // The console is closing or the user logging off: the program ends either way.
-    config::RemovePendingTemporaryFile();
+    files::RemovePendingTemporaryFile();
     return FALSE;
 }
 #else

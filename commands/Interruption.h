@@ -2,7 +2,7 @@
 // Ctrl+Break or closing the console on Windows).
 //
 // By default the program ends as the signal would end it, after removing the temporary file of
-// an output file being written (config::RemovePendingTemporaryFile). While a step that must not
+// an output file being written (files::RemovePendingTemporaryFile). While a step that must not
 // be cut short runs (a configuration write, a firmware upgrade), an InterruptionShield holds the
 // first signal back: it only prints a notice; a second one asks the transfer to stop at the next
 // page boundary.

@@ -14,9 +14,9 @@
 #include "config/ConfigView.h"
 #include "config/IntegerConversion.h"
 #include "config/JsonText.h"
-#include "config/NearestName.h"
-#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
+#include "text/NearestName.h"
+#include "text/PrintableText.h"
 
 namespace config {
 
@@ -92,7 +92,7 @@ std::string KeyPath(const Key& key) {
 
 // A key from the file as a message shows it: escaped, and bounded.
 std::string KeyText(std::string_view name) {
-    return Excerpt(name);
+    return text::Excerpt(name);
 }
 
 // The names of the keys in `group`, in the file's order.
@@ -181,7 +181,7 @@ class Reader {
             m_at = KeyText(group);
             if (std::find(kGroups.begin(), kGroups.end(), group) == kGroups.end()) {
                 return Fail(KeyText(group) + ": unknown key" +
-                            DidYouMean(group, {kGroups.begin(), kGroups.end()}));
+                            text::DidYouMean(group, {kGroups.begin(), kGroups.end()}));
             }
             if (!members.is_object()) return Fail(KeyText(group) + ": must be an object");
             if (group == "dateTime") m_result.holdsDateTime = true;
@@ -190,7 +190,7 @@ class Reader {
                 const Key* key = FindKey(group, name);
                 if (key == nullptr) {
                     return Fail(group + "." + KeyText(name) + ": unknown key" +
-                                DidYouMean(name, KeyNamesOf(group)));
+                                text::DidYouMean(name, KeyNamesOf(group)));
                 }
                 if (!ReadKey(*key, value)) return Done();
             }
@@ -245,7 +245,7 @@ class Reader {
                     for (std::string_view listed : items) {
                         list += (list.empty() ? "\"" : ", \"") + std::string(listed) + "\"";
                     }
-                    return Refuse(path + ": \"" + Excerpt(text) + "\" is not one of " + list);
+                    return Refuse(path + ": \"" + text::Excerpt(text) + "\" is not one of " + list);
                 }
                 index = static_cast<int>(item - items.begin());
                 return true;
@@ -264,7 +264,7 @@ class Reader {
                 }
                 const auto parts = SplitAddress(text);
                 if (!parts) {
-                    return Refuse(path + ": \"" + Excerpt(text) +
+                    return Refuse(path + ": \"" + text::Excerpt(text) +
                                   "\" is not an address of four dotted numbers (e.g. 192.168.2.2)");
                 }
                 for (int i = 0; i < 4; ++i) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace config {
 
@@ -42,7 +42,7 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
 
 // A key from the file as a message shows it: escaped, and bounded.
 std::string KeyText(std::string_view name) {
-    return Excerpt(name);
+    return text::Excerpt(name);
 }
 
 // Builds the document and remembers where the parser was: the key path at an error, and
@@ -149,7 +149,7 @@ class TrackingParser {
                 path += (path.empty() ? "" : ".") + KeyText(frame.key);
             }
         }
-        return path.size() > kMaxPathCharacters ? Excerpt(path, kMaxPathCharacters) : path;
+        return path.size() > kMaxPathCharacters ? text::Excerpt(path, kMaxPathCharacters) : path;
     }
 
     Dom m_dom;
@@ -175,7 +175,7 @@ std::string ParseErrorReason(const Json::exception& error, std::string_view last
     } else if (const auto rest = what.find("; last read: "); rest != std::string::npos) {
         what.erase(rest);
     }
-    return Excerpt(what, kMaxReasonCharacters);
+    return text::Excerpt(what, kMaxReasonCharacters);
 }
 
 }  // namespace

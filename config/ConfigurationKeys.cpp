@@ -5,8 +5,8 @@
 
 #include "config/ConfigFile.h"
 #include "config/JsonText.h"
-#include "config/NearestName.h"
-#include "config/PrintableText.h"
+#include "text/NearestName.h"
+#include "text/PrintableText.h"
 
 namespace config {
 
@@ -48,13 +48,13 @@ ports::Expected<ports::Done, std::string> KnownKey(std::string_view path) {
     const std::vector<std::string> paths = ConfigurationKeyPaths();
     if (std::find(paths.begin(), paths.end(), path) != paths.end()) return ports::Done{};
     return ports::Fail(TypedKeyText(path) + ": unknown key" +
-                       DidYouMean(path.substr(0, path.find('=')), paths));
+                       text::DidYouMean(path.substr(0, path.find('=')), paths));
 }
 
 std::string TypedKeyText(std::string_view typed) {
     const std::size_t equals = typed.find('=');
-    if (equals == std::string_view::npos) return Excerpt(typed);
-    return Excerpt(typed.substr(0, equals)) + "=...";
+    if (equals == std::string_view::npos) return text::Excerpt(typed);
+    return text::Excerpt(typed.substr(0, equals)) + "=...";
 }
 
 std::string KeyValue(std::string_view json, std::string_view path) {
@@ -73,7 +73,7 @@ ports::Expected<std::string, std::string> AssignKeys(std::string_view json,
         const bool quoted = change.value.starts_with('"');
         if (value.is_string() && !quoted) {
             // JSON text is UTF-8; the library would refuse to write anything else.
-            if (!IsUtf8(change.value)) return ports::Fail(change.key + ": not UTF-8 text");
+            if (!text::IsUtf8(change.value)) return ports::Fail(change.key + ": not UTF-8 text");
             value = change.value;
             continue;
         }
@@ -83,9 +83,9 @@ ports::Expected<std::string, std::string> AssignKeys(std::string_view json,
             return ports::Fail(change.key + ": a number out of range");
         } catch (const Json::exception&) {
             // A password is never quoted back.
-            return ports::Fail(
-                change.key + ": not a value: " +
-                (IsPasswordKey(change.key) ? std::string("(withheld)") : Excerpt(change.value)));
+            return ports::Fail(change.key + ": not a value: " +
+                               (IsPasswordKey(change.key) ? std::string("(withheld)")
+                                                          : text::Excerpt(change.value)));
         }
     }
     return JsonText(root, 2) + "\n";

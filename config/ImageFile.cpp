@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "config/FileAccess.h"
+#include "files/FileAccess.h"
 
 namespace config {
 
@@ -22,7 +22,7 @@ ports::Expected<ConfigImage, std::string> ImageFromBytes(std::string_view bytes)
 }
 
 ports::Expected<ConfigImage, std::string> ReadImageFile(const std::string& path) {
-    const auto bytes = ReadSmallFile(path, kImageSize);
+    const auto bytes = files::ReadSmallFile(path, kImageSize);
     if (!bytes) return ports::Fail(bytes.Error());
     auto image = ImageFromBytes(*bytes);
     if (!image) return ports::Fail(path + ": " + image.Error());

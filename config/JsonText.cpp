@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 namespace config {
 
@@ -38,7 +38,7 @@ Character CharacterAt(const std::string& text, std::size_t at) {
     } else if (length == 3) {
         codePoint = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
     }
-    if (codePoint == 0x7F || ActsRatherThanShows(codePoint)) return {length, codePoint};
+    if (codePoint == 0x7F || text::ActsRatherThanShows(codePoint)) return {length, codePoint};
     return {length, std::nullopt};
 }
 

@@ -30,10 +30,10 @@
 
 #include "config/Clock.h"
 #include "config/ConfigBuilder.h"
-#include "config/FileAccess.h"
 #include "config/WindowDefaults.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
+#include "files/FileAccess.h"
 #include "zeptu/Version.h"
 
 extern char** environ;
@@ -223,11 +223,11 @@ std::optional<emulator::DeviceModel::Eeprom> LoadEeprom(const std::string& path)
     return eeprom;
 }
 
-// Replaces the file at `path` by the image as one step (config::WriteOutputFile): a crash or a
+// Replaces the file at `path` by the image as one step (files::WriteOutputFile): a crash or a
 // second emulator never leaves half an image.
 void SaveEeprom(const std::string& path, const emulator::DeviceModel::Eeprom& eeprom) {
     // It holds the passwords written to it: readable by its owner only.
-    const auto saved = config::WriteOutputFile(
+    const auto saved = files::WriteOutputFile(
         path, std::string(reinterpret_cast<const char*>(eeprom.data()), eeprom.size()), true);
     if (!saved) std::cerr << "zeptu-emulator: cannot save the EEPROM: " << saved.Error() << "\n";
 }

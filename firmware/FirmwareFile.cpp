@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <utility>
 
-#include "config/FileAccess.h"
+#include "files/FileAccess.h"
 
 namespace firmware {
 
 namespace {
 
-LoadFailure::Kind KindOf(config::FileReadFailure::Kind kind) {
-    using Read = config::FileReadFailure::Kind;
+LoadFailure::Kind KindOf(files::FileReadFailure::Kind kind) {
+    using Read = files::FileReadFailure::Kind;
     switch (kind) {
         case Read::Missing:
             return LoadFailure::Kind::Missing;
@@ -36,10 +36,10 @@ void Wipe(std::string& text) {
 }  // namespace
 
 LoadedFirmware LoadFirmware(const std::string& path) {
-    ports::Expected<std::string, config::FileReadFailure> read =
-        config::ReadRegularFile(path, kFirmwareBufferSize);
+    ports::Expected<std::string, files::FileReadFailure> read =
+        files::ReadRegularFile(path, kFirmwareBufferSize);
     if (!read) {
-        const config::FileReadFailure& failure = read.Error();
+        const files::FileReadFailure& failure = read.Error();
         return ports::Fail(LoadFailure{KindOf(failure.kind), failure.systemText, failure.size});
     }
     std::string& content = *read;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "config/ConfigFile.h"
-#include "config/PrintableText.h"
 #include "fuzz/FuzzTarget.h"
+#include "text/PrintableText.h"
 
 namespace zeptufuzz {
 
@@ -24,9 +24,9 @@ inline bool RequireConfigurationReadHolds(std::string_view text) {
     if (!loaded) {
         Require(!loaded.Error().empty(), "a refusal without a message");
         Require(loaded.Error().size() <= kMaxRefusalBytes &&
-                    config::PrintableText(loaded.Error()) == loaded.Error(),
+                    text::PrintableText(loaded.Error()) == loaded.Error(),
                 "a refusal message is long or holds raw control characters: " +
-                    config::Excerpt(loaded.Error(), kMaxRefusalBytes));
+                    text::Excerpt(loaded.Error(), kMaxRefusalBytes));
         return false;
     }
     const config::FormFields& fields = loaded->fields;
@@ -36,7 +36,7 @@ inline bool RequireConfigurationReadHolds(std::string_view text) {
             "a file was taken whose fields the window refuses");
 
     const std::string written = config::WriteConfigurationJson(fields);
-    Require(config::PrintableText(written, config::LineFeeds::Keep) == written,
+    Require(text::PrintableText(written, text::LineFeeds::Keep) == written,
             "a written file holds characters a terminal acts on");
     const auto again = config::ReadConfigurationJson(written, clock);
     if (!again) Require(false, "a written file is refused: " + again.Error());

@@ -9,8 +9,8 @@
 
 #include "config/ConfigFile.h"
 #include "config/ImageFile.h"
-#include "config/PrintableText.h"
 #include "fuzz/FuzzTarget.h"
+#include "text/PrintableText.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
     const zeptufuzz::FixedClock clock;
     const auto json = config::ImageToConfigurationJson(*image);
     Require(json.has_value(), "a taken image gives no configuration file");
-    Require(config::PrintableText(*json, config::LineFeeds::Keep) == *json,
+    Require(text::PrintableText(*json, text::LineFeeds::Keep) == *json,
             "a configuration file holds characters a terminal acts on");
     // What the device held may break the window's rules (a send rate of 255): the reader may
     // refuse it, but with a message.

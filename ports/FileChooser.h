@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "config/ConfigurationKind.h"
+
 namespace ports {
 
-// How a configuration file is kept: JSON text, or the raw 2048-byte EEPROM image.
-enum class ConfigurationKind { Json, Image };
-
-// A file chosen to save to, with the kind the user picked in the dialog's type list.
+// A file chosen to save to, with the kind the user picked in the dialog's type list: JSON text,
+// or the raw 2048-byte EEPROM image.
 struct SaveChoice {
     std::string path;
-    ConfigurationKind kind = ConfigurationKind::Json;
+    config::ConfigurationKind kind = config::ConfigurationKind::Json;
 
     bool operator==(const SaveChoice&) const = default;
 };

@@ -1,24 +1,24 @@
 // Page-wise sending of firmware to the device.
 #include "transfer/FirmwareTransfer.h"
 
-#include "device/PagedTransfer.h"
 #include "device/Pages.h"
 #include "device/ReportExchange.h"
+#include "transfer/PagedTransfer.h"
 
 namespace transfer {
 
 namespace {
 
-constexpr device::PagedTransferTexts kUpgradeTexts{
+constexpr transfer::PagedTransferTexts kUpgradeTexts{
     "Page written: ", "Page write error: ", "Firmware upgrade success"};
 
 }  // namespace
 
-device::PagesMoved SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
-                                ports::StatusLog& log, ports::ProgressIndicator& progress,
-                                const std::atomic<bool>* stop) {
+transfer::PagesMoved SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
+                                  ports::StatusLog& log, ports::ProgressIndicator& progress,
+                                  const std::atomic<bool>* stop) {
     const device::Pages pages(static_cast<std::uint32_t>(firmware.size()));
-    return device::RunPagedTransfer(
+    return transfer::RunPagedTransfer(
         pages.Count(), kUpgradeTexts, log, progress, stop, [&](std::uint32_t page) {
             return device::SendFirmwarePage(link, pages.Get(firmware, page),
                                             static_cast<std::uint16_t>(page));

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "device/Connection.h"
-#include "device/PagedTransfer.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
+#include "transfer/PagedTransfer.h"
 
 namespace transfer {
 
@@ -17,8 +17,8 @@ namespace transfer {
 // n/count" and stops at the first failure, "Firmware upgrade success" after the last page. When
 // `stop` is set, the upload ends before the next page, without a line. Returns the number of
 // pages acknowledged, or the page that failed and how.
-device::PagesMoved SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
-                                ports::StatusLog& log, ports::ProgressIndicator& progress,
-                                const std::atomic<bool>* stop = nullptr);
+transfer::PagesMoved SendFirmware(device::Connection& link, std::span<const std::uint8_t> firmware,
+                                  ports::StatusLog& log, ports::ProgressIndicator& progress,
+                                  const std::atomic<bool>* stop = nullptr);
 
 }  // namespace transfer

@@ -45,7 +45,7 @@ namespace ports {
 
 inline void PrintTo(const SaveChoice& choice, std::ostream* out) {
     *out << '{' << choice.path
-         << (choice.kind == ConfigurationKind::Image ? ", image}" : ", JSON}");
+         << (choice.kind == config::ConfigurationKind::Image ? ", image}" : ", JSON}");
 }
 
 }  // namespace ports

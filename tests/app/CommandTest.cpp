@@ -228,13 +228,13 @@ TEST_F(CommandTest, WrittenValuesReadBackInANewWindow) {
 // read it back: the fields are what was saved.
 TEST_F(CommandTest, ASavedConfigurationOpensWritesAndReadsBackAsSaved) {
     Plug();
-    const std::pair<const char*, ports::ConfigurationKind> kinds[] = {
-        {"station", ports::ConfigurationKind::Json},
-        {"station", ports::ConfigurationKind::Image},
+    const std::pair<const char*, config::ConfigurationKind> kinds[] = {
+        {"station", config::ConfigurationKind::Json},
+        {"station", config::ConfigurationKind::Image},
     };
     testsupport::TempDir dir;
     for (const auto& [name, kind] : kinds) {
-        const bool image = kind == ports::ConfigurationKind::Image;
+        const bool image = kind == config::ConfigurationKind::Image;
         SCOPED_TRACE(image ? "image" : "JSON");
         config::FormFields saved = form->TakeFormFields();
         saved.Item(FieldId::StationType) = 3;

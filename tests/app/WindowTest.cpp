@@ -995,7 +995,7 @@ class FileMenuTest : public WindowTest {
 struct SaveRow {
     const char* what;
     const char* chosen;
-    ports::ConfigurationKind kind;
+    config::ConfigurationKind kind;
     const char* saved;
     bool image;
 };
@@ -1003,7 +1003,7 @@ struct SaveRow {
 // Save writes the kind the dialog's type list names, unless the chosen name says otherwise;
 // opening the file shows the saved fields again, an image as a read from the device shows it.
 TEST_F(FileMenuTest, SavedFieldsOpenAgainAsJsonOrImageByTheChosenTypeOrExtension) {
-    using Kind = ports::ConfigurationKind;
+    using Kind = config::ConfigurationKind;
     const SaveRow rows[] = {
         {"JsonWithoutExtension", "station", Kind::Json, "station.json", false},
         {"ImageWithoutExtension", "station", Kind::Image, "station.bin", true},
@@ -1061,7 +1061,7 @@ TEST_F(FileMenuTest, SaveRefusesABadFieldWithTheBoxWriteToDeviceShows) {
         fields.Text(id) = text;
         form->ApplyFormFields(fields);
         dialogs.record.boxes.clear();
-        files.saveChoice = ports::SaveChoice{dir.Path("bad.json"), ports::ConfigurationKind::Json};
+        files.saveChoice = ports::SaveChoice{dir.Path("bad.json"), config::ConfigurationKind::Json};
 
         apptest::Trigger(*form, "Saveconfigurationas1");
         const std::vector<testsupport::ShownBox> saveBoxes = dialogs.record.boxes;
@@ -1100,7 +1100,7 @@ TEST_F(FileMenuTest, AfterARefusedFieldsBoxItsPageIsShownAndItHasTheFocus) {
         {"Save",
          [this] {
              files.saveChoice =
-                 ports::SaveChoice{dir.Path("bad.json"), ports::ConfigurationKind::Json};
+                 ports::SaveChoice{dir.Path("bad.json"), config::ConfigurationKind::Json};
              apptest::Trigger(*form, "Saveconfigurationas1");
          }},
         {"Write", [this] { apptest::RunToEnd(*form, &app::TForm1::Writetodevice1Click); }},
@@ -1150,7 +1150,7 @@ TEST_F(FileMenuTest, AFileRefusalMovesNeitherThePageNorTheFocus) {
     Control<QPlainTextEdit>(*form, "Memo1")->setFocus();
     files.openChoice = dir.Write("broken.json", "{");
     files.saveChoice =
-        ports::SaveChoice{dir.Path("missing/x.json"), ports::ConfigurationKind::Json};
+        ports::SaveChoice{dir.Path("missing/x.json"), config::ConfigurationKind::Json};
 
     apptest::Trigger(*form, "Openconfiguration1");
     apptest::Trigger(*form, "Saveconfigurationas1");
@@ -1366,11 +1366,11 @@ struct SaveDialogRow {
     int typeIndex;  // in the dialog's type list
     const char* typed;
     const char* chosen;
-    ports::ConfigurationKind kind;
+    config::ConfigurationKind kind;
 };
 
 TEST_F(WindowTest, QtSaveDialogOffersJsonAndImageAndGivesATypedNameTheChosenTypesExtension) {
-    using Kind = ports::ConfigurationKind;
+    using Kind = config::ConfigurationKind;
     const SaveDialogRow rows[] = {
         {"Json", 0, "station", "station.json", Kind::Json},
         {"Image", 1, "station", "station.bin", Kind::Image},

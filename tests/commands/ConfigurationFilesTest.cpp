@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "commands/ConfigurationFiles.h"
-#include "config/FileAccess.h"
+#include "files/FileAccess.h"
 #include "tests/commands/CommandsFixture.h"
 #include "tests/support/ShownResults.h"
 #include "tests/support/TempDir.h"
@@ -70,7 +70,7 @@ TEST_F(ConfigurationFilesTest, AnImageSavesPackedAndOpensAsAReadShowsIt) {
     const config::FormFields typed = Typed();
     const std::string path = files.Path("station.bin");
     ASSERT_TRUE(Save(path, typed, clock, dialogs, journal));
-    const auto image = config::ReadSmallFile(path, 4096);
+    const auto image = files::ReadSmallFile(path, 4096);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), 2048u);
 

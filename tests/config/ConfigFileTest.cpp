@@ -13,12 +13,12 @@
 #include "config/ConfigJsonParser.h"
 #include "config/ConfigView.h"
 #include "config/ImageFile.h"
-#include "config/PrintableText.h"
 #include "config/WindowDefaults.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RefusalText.h"
 #include "tests/support/ShownResults.h"
+#include "text/PrintableText.h"
 
 namespace config {
 namespace {
@@ -412,7 +412,7 @@ TEST_P(HostileFile, GetsAShortEscapedMessageWithoutThePassword) {
         const auto byte = static_cast<unsigned char>(c);
         EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "raw byte " << int(byte) << " in " << error;
     }
-    EXPECT_EQ(PrintableText(error), error) << "already printable";
+    EXPECT_EQ(text::PrintableText(error), error) << "already printable";
     EXPECT_LE(error.size(), 250u) << error;
 }
 

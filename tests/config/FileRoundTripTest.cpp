@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "config/FileAccess.h"
-#include "config/Files.h"
+#include "files/FileAccess.h"
+#include "files/Files.h"
 #include "tests/support/RefusalText.h"
 
 namespace config {
@@ -31,13 +31,13 @@ class FileRoundTripTest : public ::testing::Test {
 
     // The UTF-8 path of `name` in the test's folder.
     std::string PathOf(const std::string& name) const {
-        return config::PathToUtf8(m_dir / config::PathFromUtf8(name));
+        return files::PathToUtf8(m_dir / files::PathFromUtf8(name));
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(m_dir)) {
-            names.push_back(config::PathToUtf8(entry.path().filename()));
+            names.push_back(files::PathToUtf8(entry.path().filename()));
         }
         return names;
     }
@@ -53,31 +53,33 @@ const std::string kContent(kContentBytes, sizeof kContentBytes - 1);
 TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     const std::string name = "Wetter-\xc3\xbc\xe2\x82\xac\xf0\x9f\x8c\xa7.json";
     const std::string path = PathOf(name);
-    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, kContent, false)), "");
+    ASSERT_EQ(testsupport::RefusalText(files::WriteOutputFile(path, kContent, false)), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{name});
-    EXPECT_EQ(fs::file_size(config::PathFromUtf8(path)), kContent.size());
-    const auto read = ReadSmallFile(path, 1024);
+    EXPECT_EQ(fs::file_size(files::PathFromUtf8(path)), kContent.size());
+    const auto read = files::ReadSmallFile(path, 1024);
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(*read, kContent);
 }
 
 TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
     const std::string path = PathOf("zeptu.json");
-    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, std::string(5000, 'a'), true)), "");
-    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, kContent, true)), "");
+    ASSERT_EQ(testsupport::RefusalText(files::WriteOutputFile(path, std::string(5000, 'a'), true)),
+              "");
+    ASSERT_EQ(testsupport::RefusalText(files::WriteOutputFile(path, kContent, true)), "");
 
     EXPECT_EQ(Names(), std::vector<std::string>{"zeptu.json"});
-    const auto read = ReadSmallFile(path, 1024);
+    const auto read = files::ReadSmallFile(path, 1024);
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(*read, kContent);
 }
 
 TEST_F(FileRoundTripTest, RefusesAFolderAndAFileBeyondTheLimit) {
-    EXPECT_FALSE(ReadSmallFile(config::PathToUtf8(m_dir), 1024));
+    EXPECT_FALSE(files::ReadSmallFile(files::PathToUtf8(m_dir), 1024));
     const std::string path = PathOf("big.json");
-    ASSERT_EQ(testsupport::RefusalText(WriteOutputFile(path, std::string(1025, 'x'), false)), "");
-    const auto read = ReadSmallFile(path, 1024);
+    ASSERT_EQ(testsupport::RefusalText(files::WriteOutputFile(path, std::string(1025, 'x'), false)),
+              "");
+    const auto read = files::ReadSmallFile(path, 1024);
     EXPECT_FALSE(read);
     EXPECT_NE(read.Error().find("too large"), std::string::npos) << read.Error();
 }

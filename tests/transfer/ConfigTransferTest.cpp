@@ -63,7 +63,7 @@ TEST_F(ConfigTransferTest, CompleteReadGivesBackWhatTheEepromHolds) {
     config::ConfigImage image{};
     TransferJournal journal;
 
-    const device::PagesMoved read = transfer::ReadConfigImage(link, image, journal, journal);
+    const transfer::PagesMoved read = transfer::ReadConfigImage(link, image, journal, journal);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, 64u);
 
@@ -105,9 +105,9 @@ TEST_P(ConfigTransferFailureTest, StopsAtFirstFailedPage) {
     model.AddFault(command, failure.failingPage, failure.fault);
     TransferJournal journal;
 
-    const device::PageFailure failed{failure.failingPage, failure.how};
+    const transfer::PageFailure failed{failure.failingPage, failure.how};
     if (failure.write) {
-        const device::PagesMoved written =
+        const transfer::PagesMoved written =
             transfer::WriteConfigImage(link, pattern, journal, journal);
         ASSERT_FALSE(written);
         EXPECT_EQ(written.Error(), failed);
@@ -115,7 +115,7 @@ TEST_P(ConfigTransferFailureTest, StopsAtFirstFailedPage) {
     } else {
         model.SetEeprom(pattern);
         config::ConfigImage image{};
-        const device::PagesMoved read = transfer::ReadConfigImage(link, image, journal, journal);
+        const transfer::PagesMoved read = transfer::ReadConfigImage(link, image, journal, journal);
         ASSERT_FALSE(read);
         EXPECT_EQ(read.Error(), failed);
         EXPECT_EQ(image, LeadingPages(pattern, pagesDone));

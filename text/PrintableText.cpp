@@ -1,11 +1,11 @@
 // Text from a file or a device made fit to be shown to people.
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 
-namespace config {
+namespace text {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::string BoundedText(std::string_view text, std::size_t maxLines, std::size_t
     return std::string(text);
 }
 
-}  // namespace config
+}  // namespace text

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "config/PrintableText.h"
+#include "text/PrintableText.h"
 
-namespace config {
+namespace text {
 namespace {
 
 struct PrintableRow {
@@ -92,4 +92,4 @@ TEST(PrintableTextTest, ABoundedTextKeepsAFewLinesAndCharactersAndSaysItWasCut) 
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace text

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace config {
+namespace files {
 
 // The path named by the UTF-8 text `utf8`. On Windows a text that is no valid UTF-8 names
 // nothing (an empty path, which no open succeeds on).
@@ -43,4 +43,4 @@ inline std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) 
 #endif
 }
 
-}  // namespace config
+}  // namespace files

@@ -1,5 +1,5 @@
 // Reading and writing the configuration files on disk.
-#include "config/FileAccess.h"
+#include "files/FileAccess.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,9 +23,9 @@
 #include <unistd.h>
 #endif
 
-#include "config/Files.h"
+#include "files/Files.h"
 
-namespace config {
+namespace files {
 
 namespace {
 
@@ -349,26 +349,9 @@ ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& pat
     return ReplaceAtomically(path, target.path, content, ownerOnly);
 }
 
-ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
-                                                                        const Clock& clock) {
-    const auto text = ReadSmallFile(path, kMaxConfigurationFileBytes);
-    if (!text) return ports::Fail(text.Error());
-    auto loaded = ReadConfigurationJson(*text, clock);
-    if (!loaded) return ports::Fail(path + ": " + loaded.Error());
-    return loaded;
-}
-
 bool IsSameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return fs::equivalent(fs::u8path(a), fs::u8path(b), error) && !error;
 }
 
-bool IsImagePath(std::string_view path) {
-    if (path.size() < 4) return false;
-    std::string end(path.substr(path.size() - 4));
-    std::transform(end.begin(), end.end(), end.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return end == ".bin";
-}
-
-}  // namespace config
+}  // namespace files

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace text {
 
 // Whether a line feed stays a line feed (a message of several lines) or is escaped (a value or a
 // key, which is shown on one line).
@@ -45,4 +45,4 @@ std::string Excerpt(std::string_view text, std::size_t maxCharacters = kExcerptC
 // Cuts fall between characters, so well-formed UTF-8 stays well-formed.
 std::string BoundedText(std::string_view text, std::size_t maxLines, std::size_t maxCharacters);
 
-}  // namespace config
+}  // namespace text

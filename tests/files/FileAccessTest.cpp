@@ -9,11 +9,11 @@
 #include <iterator>
 #include <thread>
 
-#include "config/FileAccess.h"
+#include "files/FileAccess.h"
 #include "tests/support/RefusalText.h"
 #include "tests/support/TempDir.h"
 
-namespace config {
+namespace files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +122,4 @@ TEST_F(FileAccessTest, WhatIsNoRegularFileIsWrittenInPlaceOrRefused) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace files

@@ -12,12 +12,12 @@
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
 
-namespace device {
+namespace transfer {
 
 // The page at which a page-wise transfer stopped, and how its exchange failed.
 struct PageFailure {
     std::uint32_t page = 0;  // counted from 0: also the number of pages that went through
-    ExchangeFailure how = ExchangeFailure::NoReply;
+    device::ExchangeFailure how = device::ExchangeFailure::NoReply;
 
     bool operator==(const PageFailure&) const = default;
 };
@@ -76,4 +76,4 @@ PagesMoved RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& t
     return pageCount;
 }
 
-}  // namespace device
+}  // namespace transfer

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace config {
+namespace text {
 
 // The name in `names` closest to `given` (edit distance, ignoring case, a swap of two
 // neighbouring letters counting as one edit), when it is close enough to be the one meant: at
@@ -18,4 +18,4 @@ std::optional<std::string> NearestName(std::string_view given,
 // " (did you mean 'NAME'?)" for the nearest name, or nothing when none is close.
 std::string DidYouMean(std::string_view given, const std::vector<std::string>& names);
 
-}  // namespace config
+}  // namespace text

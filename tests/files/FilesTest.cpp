@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "config/Files.h"
+#include "files/Files.h"
 
-namespace config {
+namespace files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,10 +43,10 @@ std::vector<std::uint8_t> AllByteValues() {
 TEST_F(FilesTest, WritesAndReadsEveryByteUnderANonAsciiName) {
     // "Zeptu-Äß€😀.bin": Latin-1, beyond Latin-1 and beyond 16 bits.
     const std::string name = "Zeptu-\xc3\x84\xc3\x9f\xe2\x82\xac\xf0\x9f\x98\x80.bin";
-    const fs::path path = m_dir / config::PathFromUtf8(name);
+    const fs::path path = m_dir / files::PathFromUtf8(name);
     const std::vector<std::uint8_t> bytes = AllByteValues();
 
-    std::FILE* out = config::OpenFile(path, "wb");
+    std::FILE* out = files::OpenFile(path, "wb");
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
     EXPECT_EQ(std::fclose(out), 0);
@@ -54,12 +54,12 @@ TEST_F(FilesTest, WritesAndReadsEveryByteUnderANonAsciiName) {
     // The folder holds exactly that name, not its bytes read in some code page.
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir)) {
-        names.push_back(config::PathToUtf8(entry.path().filename()));
+        names.push_back(files::PathToUtf8(entry.path().filename()));
     }
     EXPECT_EQ(names, std::vector<std::string>{name});
     EXPECT_EQ(fs::file_size(path), bytes.size());
 
-    std::FILE* in = config::OpenFile(path, "rb");
+    std::FILE* in = files::OpenFile(path, "rb");
     ASSERT_NE(in, nullptr);
     std::vector<std::uint8_t> back(bytes.size() + 1);
     EXPECT_EQ(std::fread(back.data(), 1, back.size(), in), bytes.size());
@@ -69,14 +69,14 @@ TEST_F(FilesTest, WritesAndReadsEveryByteUnderANonAsciiName) {
 }
 
 TEST_F(FilesTest, OpensNothingThatIsMissingOrUnnamed) {
-    EXPECT_EQ(config::OpenFile(m_dir / "missing.bin", "rb"), nullptr);
-    EXPECT_EQ(config::OpenFile(fs::path(), "rb"), nullptr);
+    EXPECT_EQ(files::OpenFile(m_dir / "missing.bin", "rb"), nullptr);
+    EXPECT_EQ(files::OpenFile(fs::path(), "rb"), nullptr);
 }
 
 TEST(PathFromUtf8, KeepsTheNameThroughTheRoundTrip) {
     const std::string name = "firmware \xc3\xa9t\xc3\xa9 1.03.bin";
-    EXPECT_EQ(config::PathToUtf8(config::PathFromUtf8(name)), name);
+    EXPECT_EQ(files::PathToUtf8(files::PathFromUtf8(name)), name);
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace files

@@ -1,10 +1,10 @@
 // The "did you mean" of every message about a misspelt name.
-#include "config/NearestName.h"
+#include "text/NearestName.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace config {
+namespace text {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string DidYouMean(std::string_view given, const std::vector<std::string>& n
     return nearest ? " (did you mean '" + *nearest + "'?)" : "";
 }
 
-}  // namespace config
+}  // namespace text

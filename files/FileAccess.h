@@ -1,6 +1,6 @@
-// Reading and writing the configuration files on disk: bounded reads of regular files only, and
-// writes that replace a file atomically (temporary file, flush to disk, rename), can keep it to
-// its owner, and write devices and FIFOs in place.
+// Reading and writing files on disk: bounded reads of regular files only, and writes that
+// replace a file atomically (temporary file, flush to disk, rename), can keep it to its owner,
+// and write devices and FIFOs in place.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "config/ConfigFile.h"
 #include "ports/Expected.h"
 
-namespace config {
+namespace files {
 
 // Why ReadRegularFile read no content, as data: each caller words it.
 struct FileReadFailure {
@@ -68,14 +67,4 @@ void RemovePendingTemporaryFile();
 // Whether `a` and `b` name the same existing file (through links, or by other names).
 bool IsSameFile(const std::string& a, const std::string& b);
 
-// The longest configuration file read: far more than any real one.
-inline constexpr std::size_t kMaxConfigurationFileBytes = 1 << 20;
-
-// Reads the configuration file at `path` (UTF-8 JSON, at most 1 MiB); messages name the file.
-ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
-                                                                        const Clock& clock);
-
-// Whether `path` names an image file: it ends in ".bin" (any case); everything else is JSON.
-bool IsImagePath(std::string_view path);
-
-}  // namespace config
+}  // namespace files
