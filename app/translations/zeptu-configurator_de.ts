@@ -32,7 +32,7 @@
     <name>TForm1</name>
     <message>
         <source>Device setup</source>
-        <translation>Geräteeinstellungen</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Weather station:</source>

@@ -32,7 +32,7 @@
     <name>TForm1</name>
     <message>
         <source>Device setup</source>
-        <translation>Ustawienia urządzenia</translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Weather station:</source>

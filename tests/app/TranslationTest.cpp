@@ -51,6 +51,8 @@ QStringList WindowTexts(const app::TForm1& form) {
         texts << button->objectName() + "=" + button->text();
     }
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        // The tab bar's scroll buttons are Qt's, named in Qt's own catalogue.
+        if (qobject_cast<const QTabBar*>(widget->parentWidget()) != nullptr) continue;
         if (!widget->accessibleName().isEmpty()) {
             texts << widget->objectName() + ".accessibleName=" + widget->accessibleName();
         }
@@ -121,19 +123,18 @@ struct TranslatedCase {
 };
 
 const TranslatedCase kTranslatedCases[] = {
-    {"pl", "pl", "&Plik", "Ustawienia urządzenia", "Stacja pogodowa:", "O programie",
+    {"pl", "pl", "&Plik", "Urządzenie", "Stacja pogodowa:", "O programie", "O konfiguratorze Zeptu",
+     "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
+     "Licencja: MIT\n"},
+    {"pl_PL", "pl", "&Plik", "Urządzenie", "Stacja pogodowa:", "O programie",
      "O konfiguratorze Zeptu",
      "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
      "Licencja: MIT\n"},
-    {"pl_PL", "pl", "&Plik", "Ustawienia urządzenia", "Stacja pogodowa:", "O programie",
-     "O konfiguratorze Zeptu",
-     "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
-     "Licencja: MIT\n"},
-    {"de", "de", "&Datei", "Geräteeinstellungen", "Wetterstation:", "Über",
+    {"de", "de", "&Datei", "Gerät", "Wetterstation:", "Über",
      "Über den Zeptu-Konfigurator",
      "Zeptu-Konfigurator 1.03\nKonfiguriert die Zeptu-Wetterstationsschnittstelle über USB.\n"
      "Lizenz: MIT\n"},
-    {"de_AT", "de", "&Datei", "Geräteeinstellungen", "Wetterstation:", "Über",
+    {"de_AT", "de", "&Datei", "Gerät", "Wetterstation:", "Über",
      "Über den Zeptu-Konfigurator",
      "Zeptu-Konfigurator 1.03\nKonfiguriert die Zeptu-Wetterstationsschnittstelle über USB.\n"
      "Lizenz: MIT\n"},
@@ -185,7 +186,7 @@ TEST_P(TranslatedTest, NoTextIsLeftInEnglishButThoseThatReadTheSame) {
     for (qsizetype i = 0; i < english.size(); ++i) {
         const QString text = english[i].section('=', 1);
         if (same.contains(text) || text.startsWith("Ctrl+")) continue;
-        EXPECT_NE(translated[i], english[i]) << "left in English: " << english[i].toStdString();
+        EXPECT_NE(translated[i].toStdString(), english[i].toStdString()) << "left in English";
     }
 }
 
@@ -204,7 +205,7 @@ TEST_P(LayoutTest, EveryLabelCanBeReadAndNoControlCoversAnother) {
     }
     // Every page caption is shown whole, without the tab bar's scroll buttons.
     const QTabBar* tabs = pages->tabBar();
-    EXPECT_LE(tabs->sizeHint().width(), pages->width());
+    EXPECT_LE(tabs->sizeHint().width(), pages->width()) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, LayoutTest, ::testing::Values("en", "pl", "de"));
