@@ -104,6 +104,8 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
                ports::FileChooser* files)
     : m_clock(clock), m_ui(std::make_unique<Ui::TForm1>()) {
     m_ui->setupUi(this);
+    // The window's own texts share TForm1.ui's context, "TForm1", in the catalogues.
+    //: The window's title; %1 is the program's version.
     setWindowTitle(
         QCoreApplication::translate("TForm1", "Zeptu configurator v%1").arg(Text(zeptu::kVersion)));
     setFont(WindowFont());
@@ -334,6 +336,8 @@ void TForm1::Upgradefirmware1Click() {
 
 void TForm1::About1Click() {
     try {
+        //: %1 is the program's version, %2 its licence's name, %3 the copyright line, %4 the
+        //: home page's address.
         const QString text =
             QCoreApplication::translate("TForm1",
                                         "Zeptu configurator %1\n"

@@ -272,6 +272,7 @@
     </message>
     <message>
         <source>If you know any other web service which accepts weather data from the internet and you want to use it with our device, please let us know at: %1.</source>
+        <extracomment>%1 is the e-mail address to write to.</extracomment>
         <translation>Wenn Sie einen anderen Webdienst kennen, der Wetterdaten aus dem Internet annimmt, und ihn mit unserem Gerät nutzen möchten, schreiben Sie uns bitte an: %1.</translation>
     </message>
     <message>
@@ -332,6 +333,7 @@
     </message>
     <message>
         <source>Zeptu configurator v%1</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s version.</extracomment>
         <translation>Zeptu-Konfigurator v%1</translation>
     </message>
     <message>
@@ -340,6 +342,7 @@ Configures the Zeptu weather-station interface over USB.
 Licence: %2
 %3
 %4</source>
+        <extracomment>%1 is the program&apos;s version, %2 its licence&apos;s name, %3 the copyright line, %4 the home page&apos;s address.</extracomment>
         <translation>Zeptu-Konfigurator %1
 Konfiguriert die Zeptu-Wetterstationsschnittstelle über USB.
 Lizenz: %2

@@ -272,6 +272,7 @@
     </message>
     <message>
         <source>If you know any other web service which accepts weather data from the internet and you want to use it with our device, please let us know at: %1.</source>
+        <extracomment>%1 is the e-mail address to write to.</extracomment>
         <translation>Jeśli znasz inny serwis internetowy, który przyjmuje dane pogodowe, i chcesz go używać z naszym urządzeniem, daj nam znać: %1.</translation>
     </message>
     <message>
@@ -332,6 +333,7 @@
     </message>
     <message>
         <source>Zeptu configurator v%1</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s version.</extracomment>
         <translation>Konfigurator Zeptu v%1</translation>
     </message>
     <message>
@@ -340,6 +342,7 @@ Configures the Zeptu weather-station interface over USB.
 Licence: %2
 %3
 %4</source>
+        <extracomment>%1 is the program&apos;s version, %2 its licence&apos;s name, %3 the copyright line, %4 the home page&apos;s address.</extracomment>
         <translation>Konfigurator Zeptu %1
 Konfiguruje interfejs stacji pogodowej Zeptu przez USB.
 Licencja: %2
