@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 CMAKE ?= cmake
 
 .PHONY: deps deps-windows build build-asan windows windows-installer test test-release test-asan test-windows demo \
-        run bench install package clean
+        run bench install package clean translations
 
 deps:
 	@scripts/install-deps
@@ -14,6 +14,11 @@ deps-windows:
 build: deps
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	$(CMAKE) --build build -j $(JOBS)
+
+# Refreshes the window's catalogues (app/translations/*.ts) from the sources with lupdate.
+translations: deps
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CMAKE) --build build --target translations
 
 build-asan: deps
 	$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEPTU_SANITIZE=ON

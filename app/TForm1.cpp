@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,7 +104,10 @@ TForm1::TForm1(const config::Clock& clock, device::HidBackend& backend, ports::D
                ports::FileChooser* files)
     : m_clock(clock), m_ui(std::make_unique<Ui::TForm1>()) {
     m_ui->setupUi(this);
-    setWindowTitle(QString("Zeptu configurator v") + Text(zeptu::kVersion));
+    // The window's own texts share TForm1.ui's context, "TForm1", in the catalogues.
+    //: The window's title; %1 is the program's version.
+    setWindowTitle(
+        QCoreApplication::translate("TForm1", "Zeptu configurator v%1").arg(Text(zeptu::kVersion)));
     setFont(WindowFont());
     SetUpControls();
     ConnectMenu();
@@ -332,12 +336,20 @@ void TForm1::Upgradefirmware1Click() {
 
 void TForm1::About1Click() {
     try {
-        m_dialogs->AboutBox("Zeptu configurator " + std::string(zeptu::kVersion) +
-                                "\nConfigures the Zeptu weather-station interface over "
-                                "USB.\nLicence: MIT\n" +
-                                std::string(zeptu::kCopyright) + "\n" +
-                                std::string(zeptu::kHomepage),
-                            "About Zeptu configurator");
+        //: %1 is the program's version, %2 its licence's name, %3 the copyright line, %4 the
+        //: home page's address.
+        const QString text =
+            QCoreApplication::translate("TForm1",
+                                        "Zeptu configurator %1\n"
+                                        "Configures the Zeptu weather-station interface over USB.\n"
+                                        "Licence: %2\n"
+                                        "%3\n"
+                                        "%4")
+                .arg(Text(zeptu::kVersion), QStringLiteral("MIT"), Text(zeptu::kCopyright),
+                     Text(zeptu::kHomepage));
+        m_dialogs->AboutBox(
+            text.toStdString(),
+            QCoreApplication::translate("TForm1", "About Zeptu configurator").toStdString());
     } catch (...) {
         // Nothing is left to tell the user with; the box is not shown.
     }

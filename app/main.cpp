@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -14,11 +15,13 @@
 
 #include "app/QtDialogs.h"
 #include "app/TForm1.h"
+#include "app/WindowLanguage.h"
 #include "commands/CoreDumps.h"
 #include "commands/Interruption.h"
 #include "commands/StandardErrorText.h"
 #include "config/Clock.h"
 #include "device/hidapi/HidapiBackend.h"
+#include "text/PrintableText.h"
 #include "zeptu/Version.h"
 
 namespace {
@@ -37,6 +40,11 @@ struct Options {
     QCommandLineOption platform{
         "platform",
         "Qt platform plugin to use (as QT_QPA_PLATFORM), e.g. xcb, wayland or offscreen.", "name"};
+    QCommandLineOption language{
+        "language",
+        "The window's language (e.g. en, pl, de) instead of the system's; English when the "
+        "language has no translation.",
+        "code"};
 
     void DescribeTo(QCommandLineParser& parser) const {
         parser.setApplicationDescription(
@@ -46,6 +54,7 @@ struct Options {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(platform);
+        parser.addOption(language);
     }
 };
 
@@ -142,6 +151,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(ZEPTU_APP_ID);
 
     // Second reading: Qt's own options are gone from argv now, so anything unknown is a mistake.
+    QString languageCode;
     {
         const Options options;
         QCommandLineParser parser;
@@ -151,6 +161,16 @@ int main(int argc, char** argv) {
                          qUtf8Printable(parser.errorText()), kProgram);
             return 2;
         }
+        if (parser.isSet(options.language)) languageCode = parser.value(options.language);
+    }
+    // The system's interface languages, or the one named; installed before the window is made.
+    const QLocale locale = languageCode.isEmpty() ? QLocale::system() : QLocale(languageCode);
+    const app::WindowLanguage language(locale);
+    if (!languageCode.isEmpty() && language.Language() == QStringLiteral("en") &&
+        !app::IsSourceLanguage(locale)) {
+        std::fprintf(stderr,
+                     "%s: no translation for the language '%s'; the window stays in English\n",
+                     kProgram, text::PrintableText(languageCode.toStdString()).c_str());
     }
 
     std::string failure;

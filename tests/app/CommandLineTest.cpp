@@ -110,6 +110,7 @@ TEST_F(ConfiguratorProcess, HelpListsTheOptionsAndNeedsNoDisplay) {
     EXPECT_THAT(outcome.out, HasSubstr("--help"));
     EXPECT_THAT(outcome.out, HasSubstr("--version"));
     EXPECT_THAT(outcome.out, HasSubstr("-platform <name>"));
+    EXPECT_THAT(outcome.out, HasSubstr("--language <code>"));
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(Run({"-h"}).out, outcome.out);
 }
