@@ -4,10 +4,12 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "app/WindowText.h"
+
 namespace app {
 
-void QtStatusLog::Append(std::string_view line) {
-    const std::string one(line);
+void QtStatusLog::Append(const text::Message& line) {
+    const std::string one = WindowWords(line);
     AppendLines(std::span<const std::string>(&one, 1));
 }
 

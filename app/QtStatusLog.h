@@ -16,11 +16,12 @@ class QtStatusLog final : public ports::StatusLog {
   public:
     explicit QtStatusLog(QPlainTextEdit& memo) : m_memo(memo) {}
 
-    // Adds `line` (UTF-8) as a new last line of the memo, whatever the user typed into it, and
-    // scrolls it into view.
-    void Append(std::string_view line) override;
+    // Adds `line`, in the window's words (WindowWords), as a new last line of the memo, whatever
+    // the user typed into it, and scrolls it into view.
+    void Append(const text::Message& line) override;
 
-    // Appends each of `lines` as Append does, in order, scrolling once at the end.
+    // Appends each of `lines` (UTF-8, already worded) as Append does, in order, scrolling once at
+    // the end.
     void AppendLines(std::span<const std::string> lines);
 
   private:

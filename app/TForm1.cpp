@@ -33,6 +33,7 @@
 #include "app/RefusalBox.h"
 #include "app/TypingLimit.h"
 #include "app/WindowPlacement.h"
+#include "app/WindowText.h"
 #include "commands/Commands.h"
 #include "commands/ConfigurationFiles.h"
 #include "commands/FirmwareRefusal.h"
@@ -321,7 +322,7 @@ void TForm1::Readfromdevice1Click() {
         const commands::ReadResult read = commands::ReadConfiguration(
             context, current,
             [this](const config::FormFields& fields) { m_runner->ShowFields(fields); });
-        if (read.version) boxes.PlainBox(device::FormatFirmwareVersion(*read.version));
+        if (read.version) boxes.PlainBox(WindowWords(device::FormatFirmwareVersion(*read.version)));
     });
 }
 

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/WindowText.h"
 #include "config/FormFields.h"
 #include "ports/Dialogs.h"
 #include "ports/ProgressIndicator.h"
@@ -89,11 +90,12 @@ class PortEventQueue final : public QObject {
     std::vector<std::string> m_lines;
 };
 
-// The status log on the worker: every line is queued to the window.
+// The status log on the worker: every line is worded in the window's language and queued to the
+// window.
 class QueuedStatusLog final : public ports::StatusLog {
   public:
     explicit QueuedStatusLog(PortEventQueue& queue) : m_queue(queue) {}
-    void Append(std::string_view line) override { m_queue.PushLine(line); }
+    void Append(const text::Message& line) override { m_queue.PushLine(WindowWords(line)); }
 
   private:
     PortEventQueue& m_queue;

@@ -21,7 +21,7 @@ namespace {
 
 class NullLog final : public ports::StatusLog {
   public:
-    void Append(std::string_view) override {}
+    void Append(const text::Message&) override {}
 };
 
 class NullProgress final : public ports::ProgressIndicator {

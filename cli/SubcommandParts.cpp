@@ -39,7 +39,8 @@ int Finish(const Session& session, Outcome outcome,
         case Says::Reason:
             // Verbose has printed the log, whose last line is this one. A result without its
             // reason is a fault of this program (std::bad_optional_access: an internal error).
-            if (const std::string line = device::UnavailableLine(unavailable.value());
+            if (const std::string line =
+                    text::English(device::UnavailableLine(unavailable.value()));
                 session.verbosity != Verbosity::Verbose) {
                 Error(session, line);
             }
@@ -52,7 +53,7 @@ int Finish(const Session& session, Outcome outcome,
 }
 
 int Unusable(const Session& session, const device::DeviceUnavailable& reason) {
-    Error(session, device::UnavailableLine(reason));
+    Error(session, text::English(device::UnavailableLine(reason)));
     return EndingOf(Outcome::NoDevice).status;
 }
 

@@ -29,6 +29,7 @@
 #include "device/DeviceUnavailable.h"
 #include "device/ReportExchange.h"
 #include "files/FileAccess.h"
+#include "text/Message.h"
 #include "text/PrintableText.h"
 
 namespace cli {
@@ -40,7 +41,7 @@ using commands::Outcome;
 // The window's page each group of keys stands on, from the field table.
 std::string PageOf(const std::string& group) {
     for (const config::ConfigField& field : config::kConfigFields) {
-        if (field.group == group) return std::string(field.page);
+        if (field.group == group) return std::string(field.page.source);
     }
     return group;
 }
@@ -75,7 +76,7 @@ using Why = device::DeviceUnavailable::Why;
 std::string VersionProblem(const std::optional<commands::FirmwareVersion>& version) {
     if (!version) return "not asked";
     if (const auto* unavailable = std::get_if<device::DeviceUnavailable>(&version->Error())) {
-        return device::UnavailableLine(*unavailable);
+        return text::English(device::UnavailableLine(*unavailable));
     }
     return "did not report its firmware version";
 }
@@ -115,7 +116,8 @@ int ListCommand(const Session& session) {
             line += "in use by another program";
         } else if (!openable) {
             line += "cannot be opened: " + openError;
-            if (zeptu.unavailable->why == Why::AccessRefused) line += device::kAccessHint;
+            if (zeptu.unavailable->why == Why::AccessRefused)
+                line += text::English(device::AccessHint());
         } else if (reported) {
             line += "ready  firmware " + versionText;
         } else {
@@ -141,7 +143,8 @@ bool ChooseDeviceBySerial(device::HidBackend& backend, Terminal& terminal,
         }
     }
     terminal.Line(listed.outcome != Outcome::Success
-                      ? "zeptu: " + device::UnavailableLine(listed.unavailable.value())
+                      ? "zeptu: " +
+                            text::English(device::UnavailableLine(listed.unavailable.value()))
                       : "zeptu: no Zeptu with serial '" + text::Excerpt(serial) +
                             "' is present ('zeptu list' shows the serials)");
     return false;
@@ -210,9 +213,9 @@ int ReadCommand(const Session& session, const std::string& output, FileFormat fo
         const commands::WipeOnExit wipe(repacked);
         if (const auto packed = commands::PackFields(*result.fields, repacked, session.clock);
             !packed) {
-            Error(session,
-                  "this configuration would be refused by 'zeptu write': " + packed.Error().text +
-                      "; a file saved from it cannot be written back as it is");
+            Error(session, "this configuration would be refused by 'zeptu write': " +
+                               commands::RefusalText(packed.Error(), text::Untranslated) +
+                               "; a file saved from it cannot be written back as it is");
         }
     }
     const std::string what = ReadFailure(result);

@@ -54,12 +54,12 @@ void Terminal::EndBar() {
     m_barDrawn = false;
 }
 
-void TerminalLog::Append(std::string_view line) {
-    if (m_verbosity == Verbosity::Verbose) m_terminal.Line(line);
+void TerminalLog::Append(const text::Message& line) {
+    if (m_verbosity == Verbosity::Verbose) m_terminal.Line(text::English(line));
 }
 
-void TerminalLog::AppendPageLine(std::string_view line) {
-    if (m_verbosity == Verbosity::Verbose) m_terminal.Line(line);
+void TerminalLog::AppendPageLine(const text::Message& line) {
+    Append(line);
 }
 
 TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity, int plannedPages,

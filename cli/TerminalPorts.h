@@ -46,8 +46,9 @@ class TerminalLog final : public ports::StatusLog {
   public:
     TerminalLog(Terminal& terminal, Verbosity verbosity)
         : m_terminal(terminal), m_verbosity(verbosity) {}
-    void Append(std::string_view line) override;
-    void AppendPageLine(std::string_view line) override;
+    // In English, as every message of zeptu.
+    void Append(const text::Message& line) override;
+    void AppendPageLine(const text::Message& line) override;
 
   private:
     Terminal& m_terminal;

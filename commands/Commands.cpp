@@ -21,10 +21,13 @@ namespace commands {
 
 namespace {
 
-constexpr std::string_view kReadSuccess = "Eeprom read success.";
-constexpr std::string_view kChecksumError = "Eeprom checksum error. Please reload configuration.";
-constexpr std::string_view kReadIncomplete = "Eeprom read incomplete. Please reload configuration.";
-constexpr std::string_view kVerifySuccess = "Verify success";
+constexpr text::Phrase kReadSuccess = ZEPTU_PHRASE("StatusLog", "Eeprom read success.");
+constexpr text::Phrase kChecksumError =
+    ZEPTU_PHRASE("StatusLog", "Eeprom checksum error. Please reload configuration.");
+//: A read that stopped before every page holding the settings arrived.
+constexpr text::Phrase kReadIncomplete =
+    ZEPTU_PHRASE("StatusLog", "Eeprom read incomplete. Please reload configuration.");
+constexpr text::Phrase kVerifySuccess = ZEPTU_PHRASE("StatusLog", "Verify success");
 
 constexpr std::uint32_t kImagePages = device::Pages(config::kImageSize).Count();
 constexpr auto kPagesCarryingFields = static_cast<std::uint32_t>(config::PagesCarryingFields());
@@ -43,7 +46,7 @@ CommandContext Holding(const CommandContext& context, device::DeviceHold& own) {
 // A listing says what it found in its result, not in lines.
 class DroppedLog final : public ports::StatusLog {
   public:
-    void Append(std::string_view) override {}
+    void Append(const text::Message&) override {}
 };
 
 std::uint32_t PagesDone(const transfer::PagesMoved& moved) {
@@ -207,8 +210,12 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
     for (std::uint32_t page = 0; page < result.pagesRead; ++page) {
         if (kPages.Get(stored, page) != kPages.Get(written, page)) {
             result.firstDifferingPage = page;
-            context.log.Append("Verify error: page " + std::to_string(page + 1) + "/" +
-                               std::to_string(kImagePages) + " differs from what was written");
+            //: %1 is the page's number, %2 the number of pages.
+            context.log.Append(
+                {ZEPTU_PHRASE("StatusLog",
+                              "Verify error: page %1/%2 differs from what was written"),
+                 {text::Message::Verbatim(std::to_string(page + 1)),
+                  text::Message::Verbatim(std::to_string(kImagePages))}});
             result.outcome = Outcome::VerifyFailed;
             return result;
         }

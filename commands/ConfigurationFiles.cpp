@@ -14,11 +14,18 @@ namespace commands {
 
 namespace {
 
-constexpr std::string_view kOpenCaption = "Open configuration";
-constexpr std::string_view kSaveCaption = "Save configuration";
+//: The caption of the box that says why a configuration file was not opened.
+constexpr text::Phrase kOpenCaption = ZEPTU_PHRASE("Boxes", "Open configuration");
+//: The caption of the box that says why a configuration file was not saved.
+constexpr text::Phrase kSaveCaption = ZEPTU_PHRASE("Boxes", "Save configuration");
 
-Refusal Refused(const std::string& text, std::string_view caption) {
-    return {Refusal::Display::Information, text, std::string(caption), std::nullopt};
+Refusal Refused(text::Message text, text::Phrase caption) {
+    return {Refusal::Display::Information, std::move(text), caption, std::nullopt};
+}
+
+// A file's name or the system's words, as they come.
+text::Message Verbatim(const std::string& words) {
+    return text::Message::Verbatim(words);
 }
 
 }  // namespace
@@ -29,12 +36,12 @@ OpenedConfiguration OpenConfigurationFile(const std::string& path,
     config::FormFields fields = current;
     if (config::IsImagePath(path)) {
         auto image = config::ReadImageFile(path);
-        if (!image) return ports::Fail(Refused(image.Error(), kOpenCaption));
+        if (!image) return ports::Fail(Refused(Verbatim(image.Error()), kOpenCaption));
         const WipeOnExit wipe(*image);
         config::ShowConfigImage(*image, fields);  // the checksum was checked on loading
     } else {
         const auto loaded = config::ReadConfigurationFile(path, clock);
-        if (!loaded) return ports::Fail(Refused(loaded.Error(), kOpenCaption));
+        if (!loaded) return ports::Fail(Refused(Verbatim(loaded.Error()), kOpenCaption));
         const config::FormFields& read = loaded->fields;
         fields = read;
         if (!loaded->holdsDateTime) {
@@ -43,7 +50,8 @@ OpenedConfiguration OpenConfigurationFile(const std::string& path,
                 fields.Text(id) = current.Text(id);
         }
     }
-    log.Append("Configuration loaded from " + path);
+    //: %1 is the file's path.
+    log.Append({ZEPTU_PHRASE("StatusLog", "Configuration loaded from %1"), {Verbatim(path)}});
     return fields;
 }
 
@@ -55,9 +63,10 @@ SavedConfiguration SaveConfigurationFile(const std::string& path, const config::
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
     if (const auto written = files::WriteOutputFile(path, content, true); !written) {
-        return ports::Fail(Refused(written.Error(), kSaveCaption));
+        return ports::Fail(Refused(Verbatim(written.Error()), kSaveCaption));
     }
-    log.Append("Configuration saved to " + path);
+    //: %1 is the file's path.
+    log.Append({ZEPTU_PHRASE("StatusLog", "Configuration saved to %1"), {Verbatim(path)}});
     return ports::Done{};
 }
 

@@ -7,7 +7,7 @@
 namespace commands {
 
 // The caption of the box that refuses a configuration file chosen as firmware.
-inline constexpr const char* kNotFirmwareCaption = "Not a firmware file";
+inline constexpr text::Phrase kNotFirmwareCaption = ZEPTU_PHRASE("Boxes", "Not a firmware file");
 
 // The window's information box for `failure` (text, caption):
 //  - Missing, NotRegularFile, CannotOpen: "File open error.", "File open error";

@@ -1,24 +1,15 @@
 // Packing the window's fields as "Write to device" does.
 #include "commands/PackFields.h"
 
-#include "commands/StandardErrorText.h"
-
 namespace commands {
-
-namespace {
-
-constexpr const char* kInformationCaption = "Information";
-
-}  // namespace
 
 Refusal RefusalOf(const config::BuildRefusal& refusal) {
     if (refusal.notAnInteger) {
-        return {Refusal::Display::StandardError,
-                StandardErrorText(refusal.message),
-                {},
-                refusal.formField};
+        return {Refusal::Display::StandardError, refusal.message, {}, refusal.formField};
     }
-    return {Refusal::Display::Information, refusal.message, kInformationCaption, refusal.formField};
+    //: The caption of the box that names a refused field.
+    return {Refusal::Display::Information, refusal.message, ZEPTU_PHRASE("Boxes", "Information"),
+            refusal.formField};
 }
 
 ports::Expected<ports::Done, Refusal> PackFields(const config::FormFields& fields,

@@ -97,7 +97,7 @@ class Builder {
         try {
             value = StrToInt(m_fields.Text(id));
         } catch (const EConvertError& error) {
-            m_refusal = BuildRefusal{&field, id, error.what(), true};
+            m_refusal = BuildRefusal{&field, id, NotAnIntegerMessage(error.Typed()), true};
             return false;
         }
         StoreLittleEndian(m_image, offset, width, static_cast<std::uint32_t>(value));
@@ -142,8 +142,8 @@ class Builder {
         return true;
     }
 
-    bool Fail(const ConfigField& field, std::string_view message) {
-        m_refusal = BuildRefusal{&field, *field.id, std::string(message), false};
+    bool Fail(const ConfigField& field, text::Message message) {
+        m_refusal = BuildRefusal{&field, *field.id, std::move(message), false};
         return false;
     }
 

@@ -8,6 +8,7 @@
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
 #include "ports/Expected.h"
+#include "text/Message.h"
 
 namespace config {
 
@@ -15,7 +16,7 @@ namespace config {
 struct BuildRefusal {
     const ConfigField* field = nullptr;  // the refused field, an entry of kConfigFields
     FieldId formField{};                 // the text that was refused (one of an address's four)
-    std::string message;        // its message, or the conversion error's ("'x' is not a valid ...")
+    text::Message message;      // its message, or the conversion error's ("'x' is not a valid ...")
     bool notAnInteger = false;  // a numeric field's text is no integer (EConvertError's case)
 };
 

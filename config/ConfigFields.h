@@ -15,6 +15,7 @@
 #include "config/ConfigImage.h"
 #include "config/FieldId.h"
 #include "config/VendorDefaults.h"
+#include "text/Message.h"
 
 namespace config {
 
@@ -43,6 +44,12 @@ inline constexpr std::array<std::string_view, 6> kStationTypeItems = {"Peet Bros
 inline constexpr std::array<std::string_view, 2> kWeatherServiceItems = {kWeatherUndergroundHost,
                                                                          "APRS-IS"};
 
+// A page named after its service's product, which no translation renames (no context: the
+// catalogues never list it).
+constexpr text::Phrase kProductPage(std::string_view name) {
+    return {{}, name};
+}
+
 struct ConfigField {
     std::string_view name{};  // the image field's name, e.g. "WuStationId"
     std::size_t offset = 0;
@@ -59,10 +66,11 @@ struct ConfigField {
     std::string_view pattern{};      // Position: '#' is a decimal digit, any other char literal
     std::string_view hemispheres{};  // Position: the letters allowed as the last character
     std::string_view example{};      // Position: a valid value, quoted in the syntax message
-    std::string_view page{};         // the window page, as in the messages
-    std::string_view caption{};      // the field's name in the messages
-    std::string_view group{};        // the configuration file's group holding the field's key
-    std::string_view key{};          // the field's key in that group; empty: not in the file
+    // The window page, as its tab names it, and the field's name, as the messages name them.
+    text::Phrase page{};
+    text::Phrase caption{};
+    std::string_view group{};  // the configuration file's group holding the field's key
+    std::string_view key{};    // the field's key in that group; empty: not in the file
     // What the window shows at start-up: an item's text for ItemIndex, dotted text for an
     // Address ("" for four empty texts); empty for a date/time field, which the clock fills.
     std::string_view defaultText{};
@@ -133,7 +141,7 @@ inline constexpr std::array kConfigFields = {
                 .kind = FieldKind::ItemIndex,
                 .id = FieldId::StationType,
                 .items = kStationTypeItems,
-                .page = "Device setup",
+                .page = ZEPTU_PHRASE("TForm1", "Device setup"),
                 .group = "device",
                 .key = "station",
                 .defaultText = kStationTypeItems[0],
@@ -144,7 +152,7 @@ inline constexpr std::array kConfigFields = {
                 .kind = FieldKind::ItemIndex,
                 .id = FieldId::WeatherService,
                 .items = kWeatherServiceItems,
-                .page = "Device setup",
+                .page = ZEPTU_PHRASE("TForm1", "Device setup"),
                 .group = "device",
                 .key = "service",
                 .defaultText = kWeatherUndergroundHost,
@@ -156,8 +164,8 @@ inline constexpr std::array kConfigFields = {
                 .id = FieldId::DeviceIp1,
                 .min = 0,
                 .max = 255,
-                .page = "Device setup",
-                .caption = "Device IP",
+                .page = ZEPTU_PHRASE("TForm1", "Device setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Device IP"),
                 .group = "device",
                 .key = "ip",
                 .defaultText = "192.168.2.2",
@@ -169,8 +177,8 @@ inline constexpr std::array kConfigFields = {
                 .id = FieldId::DeviceNetmask1,
                 .min = 0,
                 .max = 255,
-                .page = "Device setup",
-                .caption = "Device netmask",
+                .page = ZEPTU_PHRASE("TForm1", "Device setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Device netmask"),
                 .group = "device",
                 .key = "netmask",
                 .defaultText = "255.255.255.0",
@@ -182,8 +190,8 @@ inline constexpr std::array kConfigFields = {
                 .id = FieldId::DeviceGateway1,
                 .min = 0,
                 .max = 255,
-                .page = "Device setup",
-                .caption = "Device gateway",
+                .page = ZEPTU_PHRASE("TForm1", "Device setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Device gateway"),
                 .group = "device",
                 .key = "gateway",
                 .defaultText = "192.168.2.1",
@@ -196,8 +204,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 2011,
                 .max = 2100,
                 .clockPart = ClockPart::Year,
-                .page = "Date/time setup",
-                .caption = "Year",
+                .page = ZEPTU_PHRASE("TForm1", "Date/time setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Year"),
                 .group = "dateTime",
                 .key = "year"},
     ConfigField{.name = "Month",
@@ -208,8 +216,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 1,
                 .max = 12,
                 .clockPart = ClockPart::Month,
-                .page = "Date/time setup",
-                .caption = "Month",
+                .page = ZEPTU_PHRASE("TForm1", "Date/time setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Month"),
                 .group = "dateTime",
                 .key = "month"},
     ConfigField{.name = "Day",
@@ -220,8 +228,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 1,
                 .max = 31,
                 .clockPart = ClockPart::Day,
-                .page = "Date/time setup",
-                .caption = "Day",
+                .page = ZEPTU_PHRASE("TForm1", "Date/time setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Day"),
                 .group = "dateTime",
                 .key = "day"},
     ConfigField{.name = "Hour",
@@ -232,8 +240,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 23,
                 .clockPart = ClockPart::Hour,
-                .page = "Date/time setup",
-                .caption = "Hour",
+                .page = ZEPTU_PHRASE("TForm1", "Date/time setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Hour"),
                 .group = "dateTime",
                 .key = "hour"},
     ConfigField{.name = "Minute",
@@ -244,8 +252,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 59,
                 .clockPart = ClockPart::Minute,
-                .page = "Date/time setup",
-                .caption = "Min",
+                .page = ZEPTU_PHRASE("TForm1", "Date/time setup"),
+                .caption = ZEPTU_PHRASE("Fields", "Min"),
                 .group = "dateTime",
                 .key = "minute"},
     ConfigField{.name = "WuStationId",
@@ -253,8 +261,8 @@ inline constexpr std::array kConfigFields = {
                 .width = 25,
                 .kind = FieldKind::Text,
                 .id = FieldId::WuStationId,
-                .page = "WeatherUnderground",
-                .caption = "Station ID",
+                .page = kProductPage("WeatherUnderground"),
+                .caption = ZEPTU_PHRASE("Fields", "Station ID"),
                 .group = "weatherUnderground",
                 .key = "stationId",
                 .shown = true},
@@ -263,8 +271,8 @@ inline constexpr std::array kConfigFields = {
                 .width = 25,
                 .kind = FieldKind::Text,
                 .id = FieldId::WuPassword,
-                .page = "WeatherUnderground",
-                .caption = "Password",
+                .page = kProductPage("WeatherUnderground"),
+                .caption = ZEPTU_PHRASE("Fields", "Password"),
                 .group = "weatherUnderground",
                 .key = "password",
                 .secret = true,
@@ -276,8 +284,8 @@ inline constexpr std::array kConfigFields = {
                 .id = FieldId::WuServerIp1,
                 .min = 0,
                 .max = 255,
-                .page = "WeatherUnderground",
-                .caption = "Server IP",
+                .page = kProductPage("WeatherUnderground"),
+                .caption = ZEPTU_PHRASE("Fields", "Server IP"),
                 .group = "weatherUnderground",
                 .key = "serverIp",
                 .defaultText = kWeatherUndergroundServerIp,
@@ -289,8 +297,8 @@ inline constexpr std::array kConfigFields = {
                 .id = FieldId::WuSendRate,
                 .min = 1,
                 .max = 60,
-                .page = "WeatherUnderground",
-                .caption = "Weather send rate",
+                .page = kProductPage("WeatherUnderground"),
+                .caption = ZEPTU_PHRASE("Fields", "Weather send rate"),
                 .group = "weatherUnderground",
                 .key = "sendRate",
                 .defaultText = "1",
@@ -301,8 +309,8 @@ inline constexpr std::array kConfigFields = {
                 .width = 17,
                 .kind = FieldKind::Text,
                 .id = FieldId::AprsUsername,
-                .page = "APRS-IS",
-                .caption = "Username",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Username"),
                 .group = "aprsIs",
                 .key = "username",
                 .shown = true},
@@ -311,8 +319,8 @@ inline constexpr std::array kConfigFields = {
                 .width = 17,
                 .kind = FieldKind::Text,
                 .id = FieldId::AprsPassword,
-                .page = "APRS-IS",
-                .caption = "Password",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Password"),
                 .group = "aprsIs",
                 .key = "password",
                 .secret = true,
@@ -325,8 +333,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 255,
                 .serverRow = 1,
-                .page = "APRS-IS",
-                .caption = "Server IP1",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Server IP1"),
                 .group = "aprsIs",
                 .key = "server1Ip",
                 .shown = true},
@@ -338,8 +346,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 65535,
                 .serverRow = 1,
-                .page = "APRS-IS",
-                .caption = "Server Port 1",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Server Port 1"),
                 .group = "aprsIs",
                 .key = "server1Port",
                 .shown = true},
@@ -351,8 +359,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 255,
                 .serverRow = 2,
-                .page = "APRS-IS",
-                .caption = "Server IP2",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Server IP2"),
                 .group = "aprsIs",
                 .key = "server2Ip",
                 .shown = true},
@@ -364,8 +372,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 65535,
                 .serverRow = 2,
-                .page = "APRS-IS",
-                .caption = "Server Port 2",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Server Port 2"),
                 .group = "aprsIs",
                 .key = "server2Port",
                 .shown = true},
@@ -377,8 +385,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 255,
                 .serverRow = 3,
-                .page = "APRS-IS",
-                .caption = "Server IP3",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Server IP3"),
                 .group = "aprsIs",
                 .key = "server3Ip",
                 .shown = true},
@@ -390,8 +398,8 @@ inline constexpr std::array kConfigFields = {
                 .min = 0,
                 .max = 65535,
                 .serverRow = 3,
-                .page = "APRS-IS",
-                .caption = "Server Port 3",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Server Port 3"),
                 .group = "aprsIs",
                 .key = "server3Port",
                 .shown = true},
@@ -403,8 +411,8 @@ inline constexpr std::array kConfigFields = {
                 .pattern = "####.##",
                 .hemispheres = "NS",
                 .example = "5221.60N",
-                .page = "APRS-IS",
-                .caption = "Latitude",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Latitude"),
                 .group = "aprsIs",
                 .key = "latitude",
                 .defaultText = "5221.60N",
@@ -417,8 +425,8 @@ inline constexpr std::array kConfigFields = {
                 .pattern = "#####.##",
                 .hemispheres = "EW",
                 .example = "01653.63E",
-                .page = "APRS-IS",
-                .caption = "Longitude",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Longitude"),
                 .group = "aprsIs",
                 .key = "longitude",
                 .defaultText = "01653.63E",
@@ -428,8 +436,8 @@ inline constexpr std::array kConfigFields = {
                 .width = 65,
                 .kind = FieldKind::Comment,
                 .id = FieldId::AprsComment,
-                .page = "APRS-IS",
-                .caption = "Comment",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Comment"),
                 .group = "aprsIs",
                 .key = "comment",
                 .defaultText = "ZEPTU v1.03",
@@ -441,8 +449,8 @@ inline constexpr std::array kConfigFields = {
                 .id = FieldId::AprsSendRate,
                 .min = 1,
                 .max = 60,
-                .page = "APRS-IS",
-                .caption = "Weather send rate",
+                .page = kProductPage("APRS-IS"),
+                .caption = ZEPTU_PHRASE("Fields", "Weather send rate"),
                 .group = "aprsIs",
                 .key = "sendRate",
                 .defaultText = "1",
@@ -582,7 +590,7 @@ constexpr bool TableIsSound() {
         next = field.offset + field.width;
         // Every field that can be refused is named in its message by page and caption.
         const bool refusable = field.id.has_value() && field.kind != FieldKind::ItemIndex;
-        if (refusable && (field.page.empty() || field.caption.empty())) return false;
+        if (refusable && (field.page.source.empty() || field.caption.source.empty())) return false;
         if (field.kind == FieldKind::Position &&
             field.width != field.pattern.size() + 2) {  // pattern, hemisphere, zero byte
             return false;

@@ -15,6 +15,7 @@
 #include "config/IntegerConversion.h"
 #include "config/JsonText.h"
 #include "config/WindowDefaults.h"
+#include "text/Message.h"
 #include "text/NearestName.h"
 #include "text/PrintableText.h"
 
@@ -330,7 +331,7 @@ class Reader {
         if (built) return true;
         const Key* key = KeyOfField(built.Error().field);
         return Refuse((key != nullptr ? KeyPath(*key) : std::string("configuration file")) + ": " +
-                      built.Error().message);
+                      text::English(built.Error().message));
     }
 
     bool Refuse(std::string message) {

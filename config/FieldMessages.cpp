@@ -1,33 +1,32 @@
-// The texts a refused field is told with.
+// The messages a refused field is told with.
 #include "config/FieldMessages.h"
+
+#include <string>
 
 namespace config {
 
 namespace {
 
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "(" + std::string(...) once
-// inlined, as in the Windows build.
-std::string Named(const ConfigField& field, const std::string& complaint) {
-    std::string text = "(";
-    text += field.page;
-    text += ") ";
-    text += field.caption;
-    text += " - ";
-    text += complaint;
-    text += '.';
-    return text;
+text::Message Number(std::int64_t value) {
+    return text::Message::Verbatim(std::to_string(value));
 }
 
 }  // namespace
 
-std::string FieldMessage(const ConfigField& field) {
+text::Message FieldMessage(const ConfigField& field) {
     switch (field.kind) {
         case FieldKind::Address:
         case FieldKind::Number:
-            return Named(field, "range error (" + std::to_string(field.min) + " - " +
-                                    std::to_string(field.max) + ")");
+            //: A number out of its range. %1 is the page, %2 the field, %3 and %4 the smallest
+            //: and the largest value.
+            return {ZEPTU_PHRASE("FieldMessages", "(%1) %2 - range error (%3 - %4)."),
+                    {field.page, field.caption, Number(field.min), Number(field.max)}};
         case FieldKind::Position:
-            return Named(field, "syntax error (ex. " + std::string(field.example) + ")");
+            //: A latitude or longitude not in its pattern. %1 is the page, %2 the field, %3 a
+            //: valid value such as 5005.70N.
+            return {
+                ZEPTU_PHRASE("FieldMessages", "(%1) %2 - syntax error (ex. %3)."),
+                {field.page, field.caption, text::Message::Verbatim(std::string(field.example))}};
         case FieldKind::Text:
         case FieldKind::Comment:
         case FieldKind::Checksum:
@@ -36,11 +35,21 @@ std::string FieldMessage(const ConfigField& field) {
         case FieldKind::Reserved:
             break;
     }
-    return Named(field, "forbidden characters");
+    //: A character the device cannot store. %1 is the page, %2 the field.
+    return {ZEPTU_PHRASE("FieldMessages", "(%1) %2 - forbidden characters."),
+            {field.page, field.caption}};
 }
 
-std::string TooLongMessage(const ConfigField& field) {
-    return Named(field, "too long (max " + std::to_string(field.width - 1) + " characters)");
+text::Message TooLongMessage(const ConfigField& field) {
+    //: %1 is the page, %2 the field, %3 the most characters it holds.
+    return {ZEPTU_PHRASE("FieldMessages", "(%1) %2 - too long (max %3 characters)."),
+            {field.page, field.caption, Number(static_cast<std::int64_t>(field.width) - 1)}};
+}
+
+text::Message NotAnIntegerMessage(const std::string& typed) {
+    //: %1 is the text typed into a numeric field, as typed.
+    return {ZEPTU_PHRASE("FieldMessages", "'%1' is not a valid integer value"),
+            {text::Message::Verbatim(typed)}};
 }
 
 }  // namespace config

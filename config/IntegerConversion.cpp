@@ -21,7 +21,7 @@ bool IsDecimalDigit(char c) {
 }  // namespace
 
 EConvertError::EConvertError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+    : std::runtime_error("'" + text + "' is not a valid integer value"), m_typed(text) {}
 
 std::int32_t StrToInt(std::string_view text) {
     const auto fail = [text]() { return EConvertError(std::string(text)); };

@@ -12,6 +12,11 @@ namespace config {
 class EConvertError : public std::runtime_error {
   public:
     explicit EConvertError(const std::string& text);
+    // The text that is no integer, as given.
+    const std::string& Typed() const { return m_typed; }
+
+  private:
+    std::string m_typed;
 };
 
 // Leading spaces (code 32 only) are skipped; then either an optional "+"/"-" and decimal digits

@@ -9,7 +9,9 @@ namespace device {
 
 namespace {
 
-constexpr std::string_view kFoundLine = "Zeptu found, vid: Vid_0483, pid: A049";
+//: The device's vendor and product numbers are its own: they stay as they are.
+constexpr text::Phrase kFoundLine =
+    ZEPTU_PHRASE("StatusLog", "Zeptu found, vid: Vid_0483, pid: A049");
 
 }  // namespace
 

@@ -24,21 +24,26 @@ DeviceUnavailable HidLayerFailed(const std::string& text) {
     return {DeviceUnavailable::Why::HidLayer, TextOrUnknown(text)};
 }
 
-std::string UnavailableLine(const DeviceUnavailable& reason) {
+text::Message UnavailableLine(const DeviceUnavailable& reason) {
     using Why = DeviceUnavailable::Why;
+    const text::Message said = text::Message::Verbatim(reason.text);
     switch (reason.why) {
         case Why::NotFound:
-            return "Zeptu not found.";
+            break;
         case Why::InUse:
-            return "The Zeptu is in use by another program.";
+            return ZEPTU_PHRASE("StatusLog", "The Zeptu is in use by another program.");
         case Why::AccessRefused:
-            return "Zeptu could not be opened: " + reason.text + std::string(kAccessHint);
+            //: %1 is the system's reason, %2 a hint on what to do, or nothing.
+            return {ZEPTU_PHRASE("StatusLog", "Zeptu could not be opened: %1%2"),
+                    {said, AccessHint()}};
         case Why::NotOpened:
-            return "Zeptu could not be opened: " + reason.text;
+            //: %1 is the system's reason.
+            return {ZEPTU_PHRASE("StatusLog", "Zeptu could not be opened: %1"), {said}};
         case Why::HidLayer:
-            return "HID layer error: " + reason.text;
+            //: %1 is the reason the system's HID layer gave.
+            return {ZEPTU_PHRASE("StatusLog", "HID layer error: %1"), {said}};
     }
-    return "Zeptu not found.";
+    return ZEPTU_PHRASE("StatusLog", "Zeptu not found.");
 }
 
 }  // namespace device

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/HidBackend.h"
+#include "text/Message.h"
 
 namespace device {
 
@@ -32,9 +33,10 @@ DeviceUnavailable HidLayerFailed(const std::string& text);
 // The line the log says it with:
 //  - NotFound: "Zeptu not found."
 //  - InUse: "The Zeptu is in use by another program."
-//  - AccessRefused: "Zeptu could not be opened: <text>" and kAccessHint (device/AccessHint.h)
+//  - AccessRefused: "Zeptu could not be opened: <text>" and AccessHint() (device/AccessHint.h)
 //  - NotOpened: "Zeptu could not be opened: <text>"
 //  - HidLayer: "HID layer error: <text>"
-std::string UnavailableLine(const DeviceUnavailable& reason);
+// The system's and the HID layer's words are kept as they came.
+text::Message UnavailableLine(const DeviceUnavailable& reason);
 
 }  // namespace device

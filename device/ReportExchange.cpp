@@ -75,8 +75,10 @@ std::string FormatVersionNumber(std::uint32_t hundredths) {
     return std::string(number, result.ptr);
 }
 
-std::string FormatFirmwareVersion(std::uint32_t hundredths) {
-    return "Firmware version: " + FormatVersionNumber(hundredths);
+text::Message FormatFirmwareVersion(std::uint32_t hundredths) {
+    //: The version box; %1 is the version number, such as 1.03.
+    return {ZEPTU_PHRASE("Boxes", "Firmware version: %1"),
+            {text::Message::Verbatim(FormatVersionNumber(hundredths))}};
 }
 
 ports::Expected<std::uint32_t, ExchangeFailure> QueryFirmwareVersion(Connection& link) {

@@ -19,6 +19,7 @@
 #include "device/ExchangeFailure.h"
 #include "device/Report.h"
 #include "ports/Expected.h"
+#include "text/Message.h"
 
 namespace device {
 
@@ -51,7 +52,7 @@ ports::Expected<std::uint32_t, ExchangeFailure> QueryFirmwareVersion(Connection&
 
 // "Firmware version: " followed by hundredths / 100 with two decimals, independent of the C
 // locale: 103 -> "Firmware version: 1.03", 0xFFFFFFFF -> "Firmware version: 42949672.95".
-std::string FormatFirmwareVersion(std::uint32_t hundredths);
+text::Message FormatFirmwareVersion(std::uint32_t hundredths);
 
 // The version number alone, as FormatFirmwareVersion writes it: 103 -> "1.03".
 std::string FormatVersionNumber(std::uint32_t hundredths);

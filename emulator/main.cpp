@@ -34,6 +34,7 @@
 #include "emulator/DeviceModel.h"
 #include "emulator/EmulatedBus.h"
 #include "files/FileAccess.h"
+#include "text/Message.h"
 #include "zeptu/Version.h"
 
 extern char** environ;
@@ -241,7 +242,8 @@ emulator::DeviceModel::Eeprom DefaultEeprom() {
     const config::BuildResult built =
         config::BuildConfigImage(config::DefaultFormFields(clock.Now()), image, clock);
     if (!built) {
-        throw std::logic_error("the default configuration does not pack: " + built.Error().message);
+        throw std::logic_error("the default configuration does not pack: " +
+                               text::English(built.Error().message));
     }
     return image;
 }

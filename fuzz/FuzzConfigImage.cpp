@@ -25,12 +25,13 @@ namespace {
 using zeptufuzz::Require;
 
 bool IsFieldMessage(std::string_view text) {
-    return !text.empty() && std::any_of(config::kConfigFields.begin(), config::kConfigFields.end(),
-                                        [text](const config::ConfigField& field) {
-                                            return field.id.has_value() &&
-                                                   (text == config::FieldMessage(field) ||
-                                                    text == config::TooLongMessage(field));
-                                        });
+    return !text.empty() &&
+           std::any_of(config::kConfigFields.begin(), config::kConfigFields.end(),
+                       [text](const config::ConfigField& field) {
+                           return field.id.has_value() &&
+                                  (text == text::English(config::FieldMessage(field)) ||
+                                   text == text::English(config::TooLongMessage(field)));
+                       });
 }
 
 void ShowAndPackAgain(const config::ConfigImage& image) {

@@ -123,8 +123,8 @@ int FuzzFieldTexts(const std::uint8_t* data, std::size_t size) {
         Require(std::any_of(config::kConfigFields.begin(), config::kConfigFields.end(),
                             [&text](const ConfigField& field) {
                                 return field.id.has_value() &&
-                                       (text == config::FieldMessage(field) ||
-                                        text == config::TooLongMessage(field));
+                                       (text == text::English(config::FieldMessage(field)) ||
+                                        text == text::English(config::TooLongMessage(field)));
                             }),
                 "refused with a box that is no field's message: " + text);
         return 0;

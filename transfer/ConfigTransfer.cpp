@@ -11,10 +11,16 @@ namespace transfer {
 
 namespace {
 
+//: %1 is the page's number, %2 the number of pages.
 constexpr transfer::PagedTransferTexts kWriteTexts{
-    "Page written: ", "Page write error: ", "Eeprom write success"};
+    ZEPTU_PHRASE("StatusLog", "Page written: %1/%2"),
+    ZEPTU_PHRASE("StatusLog", "Page write error: %1/%2"),
+    ZEPTU_PHRASE("StatusLog", "Eeprom write success")};
 // A read ends without a line of its own: the checksum test of the image gives the verdict.
-constexpr transfer::PagedTransferTexts kReadTexts{"Page read: ", "Page read error: ", ""};
+constexpr transfer::PagedTransferTexts kReadTexts{
+    ZEPTU_PHRASE("StatusLog", "Page read: %1/%2"),
+    ZEPTU_PHRASE("StatusLog", "Page read error: %1/%2"),
+    {}};
 
 constexpr device::Pages kImagePages{config::kImageSize};
 

@@ -10,7 +10,9 @@ namespace transfer {
 namespace {
 
 constexpr transfer::PagedTransferTexts kUpgradeTexts{
-    "Page written: ", "Page write error: ", "Firmware upgrade success"};
+    ZEPTU_PHRASE("StatusLog", "Page written: %1/%2"),
+    ZEPTU_PHRASE("StatusLog", "Page write error: %1/%2"),
+    ZEPTU_PHRASE("StatusLog", "Firmware upgrade success")};
 
 }  // namespace
 

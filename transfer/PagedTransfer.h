@@ -5,12 +5,12 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "device/ExchangeFailure.h"
 #include "ports/Expected.h"
 #include "ports/ProgressIndicator.h"
 #include "ports/StatusLog.h"
+#include "text/Message.h"
 
 namespace transfer {
 
@@ -26,12 +26,12 @@ struct PageFailure {
 // failed.
 using PagesMoved = ports::Expected<std::uint32_t, PageFailure>;
 
-// The texts of one kind of transfer. A page line is the text, the page's number counted from 1,
-// "/" and the page count, in plain decimal: "Page written: 5/64".
+// The texts of one kind of transfer. A page line's format takes the page's number counted from 1
+// (%1) and the page count (%2), in plain decimal: "Page written: %1/%2" -> "Page written: 5/64".
 struct PagedTransferTexts {
-    std::string_view pageDone;    // e.g. "Page written: "
-    std::string_view pageFailed;  // e.g. "Page write error: "
-    std::string_view allDone;     // appended after the last page; empty: no line
+    text::Phrase pageDone;    // e.g. "Page written: %1/%2"
+    text::Phrase pageFailed;  // e.g. "Page write error: %1/%2"
+    text::Phrase allDone;     // appended after the last page; no words: no line
 };
 
 // Calls `transferPage(p)` for p = 0, 1, ... pageCount - 1 in order; it returns Done when the
@@ -51,12 +51,9 @@ template <typename TransferPage>
 PagesMoved RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& texts,
                             ports::StatusLog& log, ports::ProgressIndicator& progress,
                             const std::atomic<bool>* stop, TransferPage&& transferPage) {
-    const auto pageLine = [pageCount](std::string_view text, std::uint32_t page) {
-        std::string line(text);
-        line += std::to_string(page + 1);
-        line += '/';
-        line += std::to_string(pageCount);
-        return line;
+    const auto pageLine = [pageCount](text::Phrase format, std::uint32_t page) {
+        return text::Message(format, {text::Message::Verbatim(std::to_string(page + 1)),
+                                      text::Message::Verbatim(std::to_string(pageCount))});
     };
 
     progress.Start(static_cast<int>(pageCount));
@@ -69,7 +66,7 @@ PagesMoved RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& t
         log.AppendPageLine(pageLine(texts.pageDone, page));
         progress.Advance();
     }
-    if (!texts.allDone.empty()) {
+    if (!texts.allDone.source.empty()) {
         log.Append(texts.allDone);
     }
     progress.Finish();

@@ -698,10 +698,11 @@ TEST_F(WindowTest, CheckBox1EnablesAndDisablesTheDateFieldsKeepingTheirTexts) {
 TEST_F(WindowTest, LogLinesFollowTheEmptyFirstLineAndNeverJoinWhatTheUserTyped) {
     auto* memo = Control<QPlainTextEdit>(*form, "Memo1");
     app::QtStatusLog log(*memo);
-    log.Append("Zeptu not found.");
+    const text::Message notFound = text::Message::Verbatim("Zeptu not found.");
+    log.Append(notFound);
     EXPECT_EQ(memo->toPlainText().toStdString(), "\nZeptu not found.");
     QTest::keyClicks(memo, "note");
-    log.Append("Zeptu not found.");
+    log.Append(notFound);
     EXPECT_EQ(memo->toPlainText().toStdString(), "\nZeptu not found.note\nZeptu not found.");
 }
 
@@ -851,7 +852,7 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
     std::thread worker([&] {
         workerProgress.Start(kPages);
         for (int page = 1; page <= kPages; ++page) {
-            workerLog.Append("Page " + std::to_string(page));
+            workerLog.Append(text::Message::Verbatim("Page " + std::to_string(page)));
             workerProgress.Advance();
             if (page == 100) workerDialogs.PlainBox("after 100");
             if (page == 250) {
@@ -863,7 +864,7 @@ TEST_F(WindowTest, WorkerPortsDeliverEveryEventInOrderAndBoxesAfterTheLinesBefor
         }
         workerProgress.Advance();  // held within the range, as the bar holds it
         chosen = workerDialogs.OpenFileDialog();
-        workerLog.Append("last");
+        workerLog.Append(text::Message::Verbatim("last"));
         done = true;
     });
     const bool ended = QTest::qWaitFor([&] { return done.load(); }, 60000);

@@ -96,7 +96,8 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
     commands::ReadResult Read(const commands::CommandContext& context,
                               const config::FormFields& current, const commands::ShowFields& show) {
         commands::ReadResult result = commands::ReadConfiguration(context, current, show);
-        if (result.version) dialogs.PlainBox(device::FormatFirmwareVersion(*result.version));
+        if (result.version)
+            dialogs.PlainBox(text::English(device::FormatFirmwareVersion(*result.version)));
         return result;
     }
     commands::UpgradeResult Upgrade(const commands::CommandContext& context) {
@@ -109,7 +110,8 @@ class CommandsTest : public ::testing::Test, protected testsupport::EmulatedZept
     }
     commands::VersionResult Version(const commands::CommandContext& context) {
         commands::VersionResult result = commands::QueryVersion(context);
-        if (result.version) dialogs.PlainBox(device::FormatFirmwareVersion(*result.version));
+        if (result.version)
+            dialogs.PlainBox(text::English(device::FormatFirmwareVersion(*result.version)));
         return result;
     }
     std::optional<config::FormFields> Open(const std::string& path,

@@ -288,7 +288,7 @@ TEST_P(NoUsableDeviceTest, EndsTheCommandAfterTheSearchLine) {
     } else {
         EXPECT_EQ(journal.lines, Lines{kNotFound});
     }
-    EXPECT_EQ(device::UnavailableLine(*ended.unavailable), journal.lines.back());
+    EXPECT_EQ(text::English(device::UnavailableLine(*ended.unavailable)), journal.lines.back());
     EXPECT_TRUE(dialogs.record.boxes.empty());
     EXPECT_EQ(dialogs.record.fileDialogsShown, 0);
     EXPECT_TRUE(model.Requests().empty());

@@ -596,8 +596,9 @@ TEST_F(BuildTest, ZeroCharacterInAnyTextFieldIsForbidden) {
 
             EXPECT_FALSE(Build());
 
-            EXPECT_EQ(dialogs.boxes, (std::vector<ShownBox>{{ShownBox::Kind::Information,
-                                                             FieldMessage(field), "Information"}}));
+            EXPECT_EQ(dialogs.boxes,
+                      (std::vector<ShownBox>{{ShownBox::Kind::Information,
+                                              text::English(FieldMessage(field)), "Information"}}));
             EXPECT_EQ(Slice(image, field.offset, field.width), Bytes(field.width, 0));
         }
         ++checked;

@@ -112,7 +112,8 @@ TEST(ConfigurationSchema, EveryKeyHasTheTablesTypeBoundsAndDefault) {
         SCOPED_TRACE(std::string(field.group) + "." + std::string(field.key));
         const Json& property = Property(field.group, field.key);
         const std::string description = property.at("description");
-        EXPECT_EQ(description.rfind(std::string(field.page) + " page, ", 0), 0u) << description;
+        EXPECT_EQ(description.rfind(std::string(field.page.source) + " page, ", 0), 0u)
+            << description;
         EXPECT_NE(description.find(ExpectedWords(field)), std::string::npos) << description;
         switch (field.kind) {
             case FieldKind::ItemIndex: {

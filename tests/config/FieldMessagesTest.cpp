@@ -57,9 +57,9 @@ TEST(FieldMessages, EveryRefusableFieldKeepsItsMessage) {
             return nullptr;
         }();
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(config::FieldMessage(*field), row.message);
+        EXPECT_EQ(text::English(config::FieldMessage(*field)), row.message);
         if (*row.tooLong != '\0') {
-            EXPECT_EQ(config::TooLongMessage(*field), row.tooLong);
+            EXPECT_EQ(text::English(config::TooLongMessage(*field)), row.tooLong);
         }
         named.insert(row.field);
     }

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 // It points at what a user can look up on the installed system: the rule's installed path (where
 // udev reads it, whatever the prefix) and the manual page; no README is installed.
 TEST(AccessHint, NamesTheInstalledUdevRuleAndTheManualPage) {
-    const std::string hint(device::kAccessHint);
+    const std::string hint = text::English(device::AccessHint());
     const std::string rule = ZEPTU_UDEV_RULE_FILE;
     EXPECT_TRUE(rule.starts_with('/')) << rule;
     EXPECT_TRUE(rule.ends_with("/rules.d/70-zeptu.rules")) << rule;
@@ -185,8 +185,8 @@ TEST_F(DeviceTestBed, RefusedOpenIsReportedWithTheReasonAndLeavesNothingOpen) {
     EXPECT_THAT(opened.Error().text,
                 ::testing::AnyOf(std::string(std::strerror(EPERM)), std::strerror(EACCES)));
     // The line is the reason's.
-    EXPECT_EQ(log.lines[1], device::UnavailableLine(opened.Error()));
-    const std::string hint(device::kAccessHint);
+    EXPECT_EQ(log.lines[1], text::English(device::UnavailableLine(opened.Error())));
+    const std::string hint = text::English(device::AccessHint());
     EXPECT_THAT(log.lines[1],
                 ::testing::AnyOf(
                     std::string("Zeptu could not be opened: ") + std::strerror(EPERM) + hint,
@@ -206,7 +206,7 @@ TEST_F(DeviceTestBed, ReadHandleRefusedAfterWriteHandleOpenedClosesTheWriteHandl
     EXPECT_EQ(ReasonOf(halfOpen.OpenDevice()),
               (device::DeviceUnavailable{Why::AccessRefused, "Permission denied"}));
     EXPECT_THAT(log.lines, ElementsAre(kFound, "Zeptu could not be opened: Permission denied" +
-                                                   std::string(device::kAccessHint)));
+                                                   text::English(device::AccessHint())));
     EXPECT_EQ(counting.opens, 2);
     EXPECT_THAT(counting.openHandles, IsEmpty());
     EXPECT_EQ(halfOpen.WriteHandle, device::kNoHandle);

@@ -16,7 +16,7 @@ inline bool BuildShowingBoxes(const config::FormFields& fields, config::ConfigIm
     if (built) return true;
     if (built.Error().notAnInteger)
         throw config::EConvertError(fields.Text(built.Error().formField));
-    dialogs.InformationBox(built.Error().message, "Information");
+    dialogs.InformationBox(text::English(built.Error().message), "Information");
     return false;
 }
 

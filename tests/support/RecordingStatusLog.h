@@ -1,8 +1,7 @@
-// A StatusLog for tests: keeps every appended line.
+// A StatusLog for tests: keeps every appended line, in English.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ports/StatusLog.h"
@@ -11,7 +10,7 @@ namespace testsupport {
 
 class RecordingStatusLog final : public ports::StatusLog {
   public:
-    void Append(std::string_view line) override { lines.emplace_back(line); }
+    void Append(const text::Message& line) override { lines.push_back(text::English(line)); }
 
     std::vector<std::string> lines;  // in the order appended
 };

@@ -13,11 +13,13 @@
 
 namespace testsupport {
 
+// In English, as a window without a translation shows it.
 inline void ShowRefusal(const commands::Refusal& refusal, ports::Dialogs& dialogs) {
+    const std::string text = commands::RefusalText(refusal, text::Untranslated);
     if (refusal.display == commands::Refusal::Display::StandardError) {
-        dialogs.ErrorBox(refusal.text);
+        dialogs.ErrorBox(text);
     } else {
-        dialogs.InformationBox(refusal.text, refusal.caption);
+        dialogs.InformationBox(text, text::English(refusal.caption));
     }
 }
 
@@ -25,7 +27,7 @@ inline void ShowRefusal(const commands::Refusal& refusal, ports::Dialogs& dialog
 inline ports::Expected<std::uint32_t, device::ExchangeFailure> QueryVersionShowingBox(
     device::Connection& link, ports::Dialogs& dialogs) {
     const auto version = device::QueryFirmwareVersion(link);
-    if (version) dialogs.PlainBox(device::FormatFirmwareVersion(*version));
+    if (version) dialogs.PlainBox(text::English(device::FormatFirmwareVersion(*version)));
     return version;
 }
 

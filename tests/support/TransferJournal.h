@@ -16,9 +16,11 @@ namespace testsupport {
 
 class TransferJournal : public ports::StatusLog, public ports::ProgressIndicator {
   public:
-    void Append(std::string_view line) override {
-        lines.emplace_back(line);
-        events.push_back("line " + std::string(line));
+    // Lines in English.
+    void Append(const text::Message& message) override {
+        const std::string line = text::English(message);
+        lines.push_back(line);
+        events.push_back("line " + line);
         if (onLine) onLine(line);
     }
     void Start(int total) override {
