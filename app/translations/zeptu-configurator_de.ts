@@ -2,6 +2,196 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Boxes</name>
+    <message>
+        <source>Open configuration</source>
+        <extracomment>The caption of the box that says why a configuration file was not opened.</extracomment>
+        <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <extracomment>The caption of the box that says why a configuration file was not saved.</extracomment>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>File open error.</source>
+        <extracomment>The text and the caption of the box for a firmware file that cannot be opened.</extracomment>
+        <translation>Fehler beim Öffnen der Datei.</translation>
+    </message>
+    <message>
+        <source>File open error</source>
+        <translation>Fehler beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>Firmware file error.</source>
+        <extracomment>The box for a firmware file larger than the device takes; its caption says why.</extracomment>
+        <translation>Fehler in der Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>File to long.</source>
+        <translation>Datei ist zu lang.</translation>
+    </message>
+    <message>
+        <source>File is empty.</source>
+        <translation>Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>File read error.</source>
+        <translation>Fehler beim Lesen der Datei.</translation>
+    </message>
+    <message>
+        <source>File read error</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>This file is a Zeptu configuration (JSON), not firmware; nothing was sent.
+To put it on the Zeptu, open it with File &gt; Open configuration and choose Configuration &gt; Write to device.</source>
+        <extracomment>A configuration file chosen as firmware; the menu names are those of the window.</extracomment>
+        <translation>Diese Datei ist eine Zeptu-Konfiguration (JSON), keine Firmware; es wurde nichts gesendet.
+Um sie auf den Zeptu zu bringen, öffnen Sie sie mit Datei &gt; Konfiguration öffnen und wählen Sie Konfiguration &gt; Auf das Gerät schreiben.</translation>
+    </message>
+    <message>
+        <source>This file is a Zeptu configuration image, not firmware; nothing was sent.
+To put it on the Zeptu, open it with File &gt; Open configuration and choose Configuration &gt; Write to device.</source>
+        <extracomment>A configuration image chosen as firmware; the menu names are those of the window.</extracomment>
+        <translation>Diese Datei ist ein Zeptu-Konfigurationsabbild, keine Firmware; es wurde nichts gesendet.
+Um es auf den Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öffnen und wählen Sie Konfiguration &gt; Auf das Gerät schreiben.</translation>
+    </message>
+    <message>
+        <source>Not a firmware file</source>
+        <translation>Keine Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>The caption of the box that names a refused field.</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <extracomment>The version box; %1 is the version number, such as 1.03.</extracomment>
+        <translation>Firmware-Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMessages</name>
+    <message>
+        <source>(%1) %2 - range error (%3 - %4).</source>
+        <extracomment>A number out of its range. %1 is the page, %2 the field, %3 and %4 the smallest and the largest value.</extracomment>
+        <translation>(%1) %2 - außerhalb des Bereichs (%3 - %4).</translation>
+    </message>
+    <message>
+        <source>(%1) %2 - syntax error (ex. %3).</source>
+        <extracomment>A latitude or longitude not in its pattern. %1 is the page, %2 the field, %3 a valid value such as 5005.70N.</extracomment>
+        <translation>(%1) %2 - ungültiges Format (z. B. %3).</translation>
+    </message>
+    <message>
+        <source>(%1) %2 - forbidden characters.</source>
+        <extracomment>A character the device cannot store. %1 is the page, %2 the field.</extracomment>
+        <translation>(%1) %2 - unzulässige Zeichen.</translation>
+    </message>
+    <message>
+        <source>(%1) %2 - too long (max %3 characters).</source>
+        <extracomment>%1 is the page, %2 the field, %3 the most characters it holds.</extracomment>
+        <translation>(%1) %2 - zu lang (höchstens %3 Zeichen).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text typed into a numeric field, as typed.</extracomment>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Device IP</source>
+        <translation>Geräte-IP</translation>
+    </message>
+    <message>
+        <source>Device netmask</source>
+        <translation>Geräte-Netzmaske</translation>
+    </message>
+    <message>
+        <source>Device gateway</source>
+        <translation>Geräte-Gateway</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation>Server-IP</translation>
+    </message>
+    <message>
+        <source>Weather send rate</source>
+        <translation>Sendeintervall</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Server IP1</source>
+        <translation>Server-IP 1</translation>
+    </message>
+    <message>
+        <source>Server Port 1</source>
+        <translation>Server-Port 1</translation>
+    </message>
+    <message>
+        <source>Server IP2</source>
+        <translation>Server-IP 2</translation>
+    </message>
+    <message>
+        <source>Server Port 2</source>
+        <translation>Server-Port 2</translation>
+    </message>
+    <message>
+        <source>Server IP3</source>
+        <translation>Server-IP 3</translation>
+    </message>
+    <message>
+        <source>Server Port 3</source>
+        <translation>Server-Port 3</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
     <name>QtFileChooser</name>
     <message>
         <source>JSON configuration (*.json)</source>
@@ -26,6 +216,99 @@
     <message>
         <source>Save configuration</source>
         <translation>Konfiguration speichern</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLog</name>
+    <message>
+        <source>Eeprom read success.</source>
+        <translation>EEPROM erfolgreich gelesen.</translation>
+    </message>
+    <message>
+        <source>Eeprom checksum error. Please reload configuration.</source>
+        <translation>EEPROM-Prüfsummenfehler. Bitte die Konfiguration erneut schreiben.</translation>
+    </message>
+    <message>
+        <source>Eeprom read incomplete. Please reload configuration.</source>
+        <extracomment>A read that stopped before every page holding the settings arrived.</extracomment>
+        <translation>EEPROM unvollständig gelesen. Bitte die Konfiguration erneut schreiben.</translation>
+    </message>
+    <message>
+        <source>Verify success</source>
+        <translation>Prüfung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Verify error: page %1/%2 differs from what was written</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Prüffehler: Seite %1/%2 weicht vom Geschriebenen ab</translation>
+    </message>
+    <message>
+        <source>Configuration loaded from %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Konfiguration aus %1 geladen</translation>
+    </message>
+    <message>
+        <source>Configuration saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Konfiguration in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source> - install the udev rule %1, see man zeptu-configurator</source>
+        <extracomment>Follows &quot;Zeptu could not be opened: &lt;the system&apos;s reason&gt;&quot;; %1 is the rule&apos;s file.</extracomment>
+        <translation> - installieren Sie die udev-Regel %1, siehe man zeptu-configurator</translation>
+    </message>
+    <message>
+        <source>Zeptu found, vid: Vid_0483, pid: A049</source>
+        <extracomment>The device&apos;s vendor and product numbers are its own: they stay as they are.</extracomment>
+        <translation>Zeptu gefunden, vid: Vid_0483, pid: A049</translation>
+    </message>
+    <message>
+        <source>The Zeptu is in use by another program.</source>
+        <translation>Der Zeptu wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>Zeptu could not be opened: %1%2</source>
+        <extracomment>%1 is the system&apos;s reason, %2 a hint on what to do, or nothing.</extracomment>
+        <translation>Der Zeptu konnte nicht geöffnet werden: %1%2</translation>
+    </message>
+    <message>
+        <source>Zeptu could not be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Der Zeptu konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>HID layer error: %1</source>
+        <extracomment>%1 is the reason the system&apos;s HID layer gave.</extracomment>
+        <translation>Fehler der HID-Schicht: %1</translation>
+    </message>
+    <message>
+        <source>Zeptu not found.</source>
+        <translation>Kein Zeptu gefunden.</translation>
+    </message>
+    <message>
+        <source>Page written: %1/%2</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Seite geschrieben: %1/%2</translation>
+    </message>
+    <message>
+        <source>Page write error: %1/%2</source>
+        <translation>Fehler beim Schreiben der Seite: %1/%2</translation>
+    </message>
+    <message>
+        <source>Eeprom write success</source>
+        <translation>EEPROM erfolgreich geschrieben</translation>
+    </message>
+    <message>
+        <source>Page read: %1/%2</source>
+        <translation>Seite gelesen: %1/%2</translation>
+    </message>
+    <message>
+        <source>Page read error: %1/%2</source>
+        <translation>Fehler beim Lesen der Seite: %1/%2</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade success</source>
+        <translation>Firmware erfolgreich aktualisiert</translation>
     </message>
 </context>
 <context>

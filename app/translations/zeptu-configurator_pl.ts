@@ -2,6 +2,196 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>Boxes</name>
+    <message>
+        <source>Open configuration</source>
+        <extracomment>The caption of the box that says why a configuration file was not opened.</extracomment>
+        <translation>Otwórz konfigurację</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <extracomment>The caption of the box that says why a configuration file was not saved.</extracomment>
+        <translation>Zapisz konfigurację</translation>
+    </message>
+    <message>
+        <source>File open error.</source>
+        <extracomment>The text and the caption of the box for a firmware file that cannot be opened.</extracomment>
+        <translation>Błąd otwarcia pliku.</translation>
+    </message>
+    <message>
+        <source>File open error</source>
+        <translation>Błąd otwarcia pliku</translation>
+    </message>
+    <message>
+        <source>Firmware file error.</source>
+        <extracomment>The box for a firmware file larger than the device takes; its caption says why.</extracomment>
+        <translation>Błąd pliku firmware.</translation>
+    </message>
+    <message>
+        <source>File to long.</source>
+        <translation>Plik jest za długi.</translation>
+    </message>
+    <message>
+        <source>File is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>File read error.</source>
+        <translation>Błąd odczytu pliku.</translation>
+    </message>
+    <message>
+        <source>File read error</source>
+        <translation>Błąd odczytu pliku</translation>
+    </message>
+    <message>
+        <source>This file is a Zeptu configuration (JSON), not firmware; nothing was sent.
+To put it on the Zeptu, open it with File &gt; Open configuration and choose Configuration &gt; Write to device.</source>
+        <extracomment>A configuration file chosen as firmware; the menu names are those of the window.</extracomment>
+        <translation>Ten plik to konfiguracja Zeptu (JSON), a nie firmware; nic nie zostało wysłane.
+Aby zapisać ją w Zeptu, otwórz ją poleceniem Plik &gt; Otwórz konfigurację i wybierz Konfiguracja &gt; Zapisz w urządzeniu.</translation>
+    </message>
+    <message>
+        <source>This file is a Zeptu configuration image, not firmware; nothing was sent.
+To put it on the Zeptu, open it with File &gt; Open configuration and choose Configuration &gt; Write to device.</source>
+        <extracomment>A configuration image chosen as firmware; the menu names are those of the window.</extracomment>
+        <translation>Ten plik to obraz konfiguracji Zeptu, a nie firmware; nic nie zostało wysłane.
+Aby zapisać go w Zeptu, otwórz go poleceniem Plik &gt; Otwórz konfigurację i wybierz Konfiguracja &gt; Zapisz w urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Not a firmware file</source>
+        <translation>To nie jest plik firmware</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>The caption of the box that names a refused field.</extracomment>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <extracomment>The version box; %1 is the version number, such as 1.03.</extracomment>
+        <translation>Wersja firmware: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMessages</name>
+    <message>
+        <source>(%1) %2 - range error (%3 - %4).</source>
+        <extracomment>A number out of its range. %1 is the page, %2 the field, %3 and %4 the smallest and the largest value.</extracomment>
+        <translation>(%1) %2 - wartość spoza zakresu (%3 - %4).</translation>
+    </message>
+    <message>
+        <source>(%1) %2 - syntax error (ex. %3).</source>
+        <extracomment>A latitude or longitude not in its pattern. %1 is the page, %2 the field, %3 a valid value such as 5005.70N.</extracomment>
+        <translation>(%1) %2 - błędny format (np. %3).</translation>
+    </message>
+    <message>
+        <source>(%1) %2 - forbidden characters.</source>
+        <extracomment>A character the device cannot store. %1 is the page, %2 the field.</extracomment>
+        <translation>(%1) %2 - niedozwolone znaki.</translation>
+    </message>
+    <message>
+        <source>(%1) %2 - too long (max %3 characters).</source>
+        <extracomment>%1 is the page, %2 the field, %3 the most characters it holds.</extracomment>
+        <translation>(%1) %2 - za długi tekst (maks. %3 znaków).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text typed into a numeric field, as typed.</extracomment>
+        <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Device IP</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Device netmask</source>
+        <translation>Maska podsieci</translation>
+    </message>
+    <message>
+        <source>Device gateway</source>
+        <translation>Brama</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID stacji</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation>IP serwera</translation>
+    </message>
+    <message>
+        <source>Weather send rate</source>
+        <translation>Interwał wysyłania</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>Server IP1</source>
+        <translation>IP serwera 1</translation>
+    </message>
+    <message>
+        <source>Server Port 1</source>
+        <translation>Port serwera 1</translation>
+    </message>
+    <message>
+        <source>Server IP2</source>
+        <translation>IP serwera 2</translation>
+    </message>
+    <message>
+        <source>Server Port 2</source>
+        <translation>Port serwera 2</translation>
+    </message>
+    <message>
+        <source>Server IP3</source>
+        <translation>IP serwera 3</translation>
+    </message>
+    <message>
+        <source>Server Port 3</source>
+        <translation>Port serwera 3</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
+</context>
+<context>
     <name>QtFileChooser</name>
     <message>
         <source>JSON configuration (*.json)</source>
@@ -26,6 +216,99 @@
     <message>
         <source>Save configuration</source>
         <translation>Zapisz konfigurację</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLog</name>
+    <message>
+        <source>Eeprom read success.</source>
+        <translation>Odczyt pamięci EEPROM zakończony powodzeniem.</translation>
+    </message>
+    <message>
+        <source>Eeprom checksum error. Please reload configuration.</source>
+        <translation>Błąd sumy kontrolnej pamięci EEPROM. Zapisz konfigurację ponownie.</translation>
+    </message>
+    <message>
+        <source>Eeprom read incomplete. Please reload configuration.</source>
+        <extracomment>A read that stopped before every page holding the settings arrived.</extracomment>
+        <translation>Odczyt pamięci EEPROM niepełny. Zapisz konfigurację ponownie.</translation>
+    </message>
+    <message>
+        <source>Verify success</source>
+        <translation>Weryfikacja zakończona powodzeniem</translation>
+    </message>
+    <message>
+        <source>Verify error: page %1/%2 differs from what was written</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Błąd weryfikacji: strona %1/%2 różni się od zapisanej</translation>
+    </message>
+    <message>
+        <source>Configuration loaded from %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Wczytano konfigurację z %1</translation>
+    </message>
+    <message>
+        <source>Configuration saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Zapisano konfigurację w %1</translation>
+    </message>
+    <message>
+        <source> - install the udev rule %1, see man zeptu-configurator</source>
+        <extracomment>Follows &quot;Zeptu could not be opened: &lt;the system&apos;s reason&gt;&quot;; %1 is the rule&apos;s file.</extracomment>
+        <translation> - zainstaluj regułę udev %1, zob. man zeptu-configurator</translation>
+    </message>
+    <message>
+        <source>Zeptu found, vid: Vid_0483, pid: A049</source>
+        <extracomment>The device&apos;s vendor and product numbers are its own: they stay as they are.</extracomment>
+        <translation>Znaleziono Zeptu, vid: Vid_0483, pid: A049</translation>
+    </message>
+    <message>
+        <source>The Zeptu is in use by another program.</source>
+        <translation>Zeptu jest używane przez inny program.</translation>
+    </message>
+    <message>
+        <source>Zeptu could not be opened: %1%2</source>
+        <extracomment>%1 is the system&apos;s reason, %2 a hint on what to do, or nothing.</extracomment>
+        <translation>Nie można otworzyć Zeptu: %1%2</translation>
+    </message>
+    <message>
+        <source>Zeptu could not be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Nie można otworzyć Zeptu: %1</translation>
+    </message>
+    <message>
+        <source>HID layer error: %1</source>
+        <extracomment>%1 is the reason the system&apos;s HID layer gave.</extracomment>
+        <translation>Błąd warstwy HID: %1</translation>
+    </message>
+    <message>
+        <source>Zeptu not found.</source>
+        <translation>Nie znaleziono Zeptu.</translation>
+    </message>
+    <message>
+        <source>Page written: %1/%2</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Zapisano stronę: %1/%2</translation>
+    </message>
+    <message>
+        <source>Page write error: %1/%2</source>
+        <translation>Błąd zapisu strony: %1/%2</translation>
+    </message>
+    <message>
+        <source>Eeprom write success</source>
+        <translation>Zapis pamięci EEPROM zakończony powodzeniem</translation>
+    </message>
+    <message>
+        <source>Page read: %1/%2</source>
+        <translation>Odczytano stronę: %1/%2</translation>
+    </message>
+    <message>
+        <source>Page read error: %1/%2</source>
+        <translation>Błąd odczytu strony: %1/%2</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade success</source>
+        <translation>Aktualizacja firmware zakończona powodzeniem</translation>
     </message>
 </context>
 <context>
