@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "app/WindowLanguage.h"
 #include "config/ConfigBuilder.h"
 #include "config/ConfigFields.h"
 #include "config/ConfigImage.h"
@@ -666,6 +668,87 @@ TEST_F(CommandTest, WriteToDeviceWhileZeptuSetRunsOneOfThemIsToldInUse) {
         EXPECT_EQ(got.out, "31\n") << got.err;
     }
 }
+
+// ---- The commands in the user's language ---------------------------------------------------
+
+// What the core reports, worded by the window in the language installed: the log lines with their
+// page numbers (the version's session finds the Zeptu again), the version box, a refused field's
+// box and the conversion error's.
+struct SpokenCase {
+    const char* language;
+    const char* found;
+    const char* pageRead;  // before "<n>/64"
+    const char* readSuccess;
+    const char* versionBox;
+    const char* refusalCaption;
+    const char* rangeRefusal;  // Device IP's first octet at 256
+    const char* notAnInteger;  // the standard error display, its full stop added
+    const char* pageWriteError;
+    const char* notFound;
+};
+
+const SpokenCase kSpokenCases[] = {
+    {"pl", "Znaleziono Zeptu, vid: Vid_0483, pid: A049",
+     "Odczytano stronę: ", "Odczyt pamięci EEPROM zakończony powodzeniem.", "Wersja firmware: 1.03",
+     "Informacja", "(Urządzenie) Adres IP - wartość spoza zakresu (0 - 255).",
+     "'abc' nie jest poprawną liczbą całkowitą.", "Błąd zapisu strony: 5/64",
+     "Nie znaleziono Zeptu."},
+    {"de", "Zeptu gefunden, vid: Vid_0483, pid: A049",
+     "Seite gelesen: ", "EEPROM erfolgreich gelesen.", "Firmware-Version: 1.03", "Information",
+     "(Gerät) Geräte-IP - außerhalb des Bereichs (0 - 255).", "'abc' ist keine gültige ganze Zahl.",
+     "Fehler beim Schreiben der Seite: 5/64", "Kein Zeptu gefunden."},
+};
+
+class SpokenCommandTest : public CommandTest, public ::testing::WithParamInterface<SpokenCase> {
+  protected:
+    void SetUp() override {
+        language = std::make_unique<app::WindowLanguage>(QLocale(GetParam().language));
+        ASSERT_EQ(language->Language().toStdString(), GetParam().language);
+        CommandTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        language.reset();
+    }
+
+    std::unique_ptr<app::WindowLanguage> language;
+};
+
+TEST_P(SpokenCommandTest, AReadsLinesAndItsVersionBox) {
+    const SpokenCase& spoken = GetParam();
+    Plug();
+    RunToEnd(*form, &app::TForm1::Readfromdevice1Click);
+    EXPECT_EQ(LogLines(*form), Concat({{spoken.found},
+                                       PageLines(spoken.pageRead, 1, 64, 64),
+                                       {spoken.readSuccess},
+                                       {spoken.found}}));
+    EXPECT_EQ(dialogs.record.boxes, (std::vector<Box>{{Box::Kind::Plain, spoken.versionBox, ""}}));
+}
+
+TEST_P(SpokenCommandTest, RefusedFieldsAFailedPageAndAMissingZeptu) {
+    const SpokenCase& spoken = GetParam();
+    EditControl(*form, 1)->setText("256");
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EditControl(*form, 1)->setText("192");
+    EditControl(*form, 44)->setText("abc");
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EXPECT_EQ(
+        dialogs.record.boxes,
+        (std::vector<Box>{{Box::Kind::Information, spoken.rangeRefusal, spoken.refusalCaption},
+                          {Box::Kind::Error, spoken.notAnInteger, ""}}));
+    EditControl(*form, 44)->setText("1");
+
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EXPECT_EQ(LogLines(*form).back(), spoken.notFound);
+
+    Plug();
+    model.AddFault(emulator::kCmdEepromWrite, 4, emulator::Fault::WrongEcho);
+    RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EXPECT_EQ(LogLines(*form).back(), spoken.pageWriteError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenCommandTest, ::testing::ValuesIn(kSpokenCases),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 
