@@ -1,6 +1,7 @@
 // The window in each shipped language: the language picked from a locale's interface languages,
-// English exactly as written when there is no catalogue for it, a menu, a page, a label and a
-// box translated in Polish and German, and every page laid out so that each text can be read.
+// English exactly as written when there is no catalogue for it, a menu, a page, a label, the About
+// box and a refused field's box (the core's message) translated in Polish and German, and every
+// page laid out so that each text can be read.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -120,30 +121,39 @@ struct TranslatedCase {
     const char* aboutItem;
     const char* aboutCaption;
     const char* aboutFirstLines;
+    const char* refusalCaption;
+    const char* rangeRefusal;  // Device IP's first octet at 256
 };
+
+constexpr const char* kPolishCaption = "Informacja";
+constexpr const char* kPolishRefusal = "(Urządzenie) Adres IP - wartość spoza zakresu (0 - 255).";
+constexpr const char* kGermanCaption = "Information";
+constexpr const char* kGermanRefusal = "(Gerät) Geräte-IP - außerhalb des Bereichs (0 - 255).";
 
 const TranslatedCase kTranslatedCases[] = {
     {"pl", "pl", "&Plik", "Urządzenie", "Stacja pogodowa:", "O programie", "O konfiguratorze Zeptu",
      "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
-     "Licencja: MIT\n"},
+     "Licencja: MIT\n",
+     kPolishCaption, kPolishRefusal},
     {"pl_PL", "pl", "&Plik", "Urządzenie", "Stacja pogodowa:", "O programie",
      "O konfiguratorze Zeptu",
      "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
-     "Licencja: MIT\n"},
-    {"de", "de", "&Datei", "Gerät", "Wetterstation:", "Über",
-     "Über den Zeptu-Konfigurator",
+     "Licencja: MIT\n",
+     kPolishCaption, kPolishRefusal},
+    {"de", "de", "&Datei", "Gerät", "Wetterstation:", "Über", "Über den Zeptu-Konfigurator",
      "Zeptu-Konfigurator 1.03\nKonfiguriert die Zeptu-Wetterstationsschnittstelle über USB.\n"
-     "Lizenz: MIT\n"},
-    {"de_AT", "de", "&Datei", "Gerät", "Wetterstation:", "Über",
-     "Über den Zeptu-Konfigurator",
+     "Lizenz: MIT\n",
+     kGermanCaption, kGermanRefusal},
+    {"de_AT", "de", "&Datei", "Gerät", "Wetterstation:", "Über", "Über den Zeptu-Konfigurator",
      "Zeptu-Konfigurator 1.03\nKonfiguriert die Zeptu-Wetterstationsschnittstelle über USB.\n"
-     "Lizenz: MIT\n"},
+     "Lizenz: MIT\n",
+     kGermanCaption, kGermanRefusal},
 };
 
 class TranslatedTest : public TranslationTest,
                        public ::testing::WithParamInterface<TranslatedCase> {};
 
-TEST_P(TranslatedTest, AMenuAPageALabelAndTheAboutBoxSpeakTheLanguage) {
+TEST_P(TranslatedTest, AMenuAPageALabelTheAboutBoxAndARefusalSpeakTheLanguage) {
     const TranslatedCase& expected = GetParam();
     const app::WindowLanguage language{QLocale(expected.locale)};
     EXPECT_EQ(language.Language().toStdString(), expected.language);
@@ -166,6 +176,15 @@ TEST_P(TranslatedTest, AMenuAPageALabelAndTheAboutBoxSpeakTheLanguage) {
     EXPECT_EQ(about.caption, expected.aboutCaption);
     EXPECT_EQ(about.text.substr(0, std::string(expected.aboutFirstLines).size()),
               expected.aboutFirstLines);
+
+    // A refusal of the core's, worded here: nothing reaches a device.
+    dialogs.record.boxes.clear();
+    apptest::EditControl(*form, 1)->setText("256");
+    apptest::RunToEnd(*form, &app::TForm1::Writetodevice1Click);
+    EXPECT_EQ(
+        dialogs.record.boxes,
+        (std::vector<testsupport::ShownBox>{{testsupport::ShownBox::Kind::Information,
+                                             expected.rangeRefusal, expected.refusalCaption}}));
 }
 
 // Every text of the window's own is translated: none of them is left as the English one,
