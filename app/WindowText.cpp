@@ -17,8 +17,4 @@ std::string WindowWords(const text::Message& message) {
     return text::Worded(message, TranslatedPhrase);
 }
 
-QString WindowText(const text::Message& message) {
-    return QString::fromStdString(WindowWords(message));
-}
-
 }  // namespace app

@@ -2,7 +2,6 @@
 // catalogue loaded for the user's language words it (English, the source, when none is).
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "text/Message.h"
@@ -16,6 +15,5 @@ std::string TranslatedPhrase(const text::Phrase& phrase);
 
 // The message worded with TranslatedPhrase: the system's words and paths in it as they came.
 std::string WindowWords(const text::Message& message);
-QString WindowText(const text::Message& message);
 
 }  // namespace app
