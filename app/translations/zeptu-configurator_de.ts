@@ -48,14 +48,14 @@
 To put it on the Zeptu, open it with File &gt; Open configuration and choose Configuration &gt; Write to device.</source>
         <extracomment>A configuration file chosen as firmware; the menu names are those of the window.</extracomment>
         <translation>Diese Datei ist eine Zeptu-Konfiguration (JSON), keine Firmware; es wurde nichts gesendet.
-Um sie auf den Zeptu zu bringen, öffnen Sie sie mit Datei &gt; Konfiguration öffnen und wählen Sie Konfiguration &gt; Auf das Gerät schreiben.</translation>
+Um sie auf das Zeptu zu bringen, öffnen Sie sie mit Datei &gt; Konfiguration öffnen und wählen Sie Konfiguration &gt; Auf das Gerät schreiben.</translation>
     </message>
     <message>
         <source>This file is a Zeptu configuration image, not firmware; nothing was sent.
 To put it on the Zeptu, open it with File &gt; Open configuration and choose Configuration &gt; Write to device.</source>
         <extracomment>A configuration image chosen as firmware; the menu names are those of the window.</extracomment>
         <translation>Diese Datei ist ein Zeptu-Konfigurationsabbild, keine Firmware; es wurde nichts gesendet.
-Um es auf den Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öffnen und wählen Sie Konfiguration &gt; Auf das Gerät schreiben.</translation>
+Um es auf das Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öffnen und wählen Sie Konfiguration &gt; Auf das Gerät schreiben.</translation>
     </message>
     <message>
         <source>Not a firmware file</source>
@@ -264,17 +264,17 @@ Um es auf den Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öff
     </message>
     <message>
         <source>The Zeptu is in use by another program.</source>
-        <translation>Der Zeptu wird von einem anderen Programm verwendet.</translation>
+        <translation>Das Zeptu wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>Zeptu could not be opened: %1%2</source>
         <extracomment>%1 is the system&apos;s reason, %2 a hint on what to do, or nothing.</extracomment>
-        <translation>Der Zeptu konnte nicht geöffnet werden: %1%2</translation>
+        <translation>Das Zeptu konnte nicht geöffnet werden: %1%2</translation>
     </message>
     <message>
         <source>Zeptu could not be opened: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation>Der Zeptu konnte nicht geöffnet werden: %1</translation>
+        <translation>Das Zeptu konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>HID layer error: %1</source>
