@@ -13,6 +13,7 @@
 #include "config/ConfigurationKeys.h"
 #include "config/JsonText.h"
 #include "config/WindowDefaults.h"
+#include "text/Message.h"
 #include "text/PrintableText.h"
 
 namespace cli {
@@ -218,7 +219,7 @@ int SetCommand(const Session& session, const std::vector<std::string>& assignmen
     // Read back as a file: the window's checks and messages, a new stamp, the clock as asked.
     auto loaded = config::ReadConfigurationJson(changed.json, session.clock);
     if (!loaded) {
-        Error(session, loaded.Error());
+        Error(session, text::English(loaded.Error()));
         return kExitUsage;
     }
     const commands::WipeOnExit wipePacked(loaded->image);

@@ -13,6 +13,7 @@
 #include "config/ConfigurationFile.h"
 #include "config/ImageFile.h"
 #include "files/FileAccess.h"
+#include "text/Message.h"
 
 namespace cli {
 
@@ -109,7 +110,7 @@ bool Deliver(const Session& session, const std::string& output, const std::strin
         return true;
     }
     if (const auto written = files::WriteOutputFile(output, data, true); !written) {
-        Error(session, written.Error());
+        Error(session, text::English(written.Error()));
         return false;
     }
     return true;
@@ -131,22 +132,22 @@ std::optional<Configuration> LoadConfiguration(const Session& session, const std
         if (isImage) {
             const auto image = config::ImageFromBytes(*bytes);
             if (image) loaded.image = *image;
-            if (!image) error = image.Error();
+            if (!image) error = text::English(image.Error());
         } else {
             auto read = config::ReadConfigurationJson(*bytes, session.clock);
             if (read) loaded.file = std::move(*read);
-            if (!read) error = read.Error();
+            if (!read) error = text::English(read.Error());
         }
         commands::WipeText(*bytes);
         if (!error.empty()) error = "standard input: " + error;
     } else if (isImage) {
         const auto image = config::ReadImageFile(file);
         if (image) loaded.image = *image;
-        if (!image) error = image.Error();
+        if (!image) error = text::English(image.Error());
     } else {
         auto read = config::ReadConfigurationFile(file, session.clock);
         if (read) loaded.file = std::move(*read);
-        if (!read) error = read.Error();
+        if (!read) error = text::English(read.Error());
     }
     if (!error.empty()) {
         Error(session, error);

@@ -23,7 +23,7 @@ Refusal Refused(text::Message text, text::Phrase caption) {
     return {Refusal::Display::Information, std::move(text), caption, std::nullopt};
 }
 
-// A file's name or the system's words, as they come.
+// A file's name, as it comes.
 text::Message Verbatim(const std::string& words) {
     return text::Message::Verbatim(words);
 }
@@ -36,12 +36,12 @@ OpenedConfiguration OpenConfigurationFile(const std::string& path,
     config::FormFields fields = current;
     if (config::IsImagePath(path)) {
         auto image = config::ReadImageFile(path);
-        if (!image) return ports::Fail(Refused(Verbatim(image.Error()), kOpenCaption));
+        if (!image) return ports::Fail(Refused(image.Error(), kOpenCaption));
         const WipeOnExit wipe(*image);
         config::ShowConfigImage(*image, fields);  // the checksum was checked on loading
     } else {
         const auto loaded = config::ReadConfigurationFile(path, clock);
-        if (!loaded) return ports::Fail(Refused(Verbatim(loaded.Error()), kOpenCaption));
+        if (!loaded) return ports::Fail(Refused(loaded.Error(), kOpenCaption));
         const config::FormFields& read = loaded->fields;
         fields = read;
         if (!loaded->holdsDateTime) {
@@ -63,7 +63,7 @@ SavedConfiguration SaveConfigurationFile(const std::string& path, const config::
     const std::string content = config::IsImagePath(path) ? std::string(image.begin(), image.end())
                                                           : config::WriteConfigurationJson(fields);
     if (const auto written = files::WriteOutputFile(path, content, true); !written) {
-        return ports::Fail(Refused(Verbatim(written.Error()), kSaveCaption));
+        return ports::Fail(Refused(written.Error(), kSaveCaption));
     }
     //: %1 is the file's path.
     log.Append({ZEPTU_PHRASE("StatusLog", "Configuration saved to %1"), {Verbatim(path)}});

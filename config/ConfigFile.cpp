@@ -12,6 +12,7 @@
 #include "config/ConfigFields.h"
 #include "config/ConfigJsonParser.h"
 #include "config/ConfigView.h"
+#include "config/FileRefusal.h"
 #include "config/IntegerConversion.h"
 #include "config/JsonText.h"
 #include "config/WindowDefaults.h"
@@ -96,6 +97,31 @@ std::string KeyText(std::string_view name) {
     return text::Excerpt(name);
 }
 
+// Words of the file or of this program's format (a key, a value, an item's text), as they are.
+text::Message Verbatim(std::string words) {
+    return text::Message::Verbatim(std::move(words));
+}
+
+// A refusal of what the file holds at `path` (a key's path, or TheWholeFile()): `format`, its %1
+// standing for `path`, the rest for `more`.
+text::Message Refusal(text::Message path, text::Phrase format,
+                      std::vector<text::Message> more = {}) {
+    more.insert(more.begin(), std::move(path));
+    return {format, std::move(more)};
+}
+
+// "<path>: unknown key", with the nearest of `known` when one is close.
+text::Message UnknownKey(std::string path, std::string_view given,
+                         const std::vector<std::string>& known) {
+    if (const auto nearest = text::NearestName(given, known)) {
+        //: %1 is the key as the file has it, %2 the key of this program's format nearest to it.
+        return {ZEPTU_PHRASE("ConfigurationFile", "%1: unknown key (did you mean '%2'?)"),
+                {Verbatim(std::move(path)), Verbatim(*nearest)}};
+    }
+    //: %1 is the key as the file has it.
+    return {ZEPTU_PHRASE("ConfigurationFile", "%1: unknown key"), {Verbatim(std::move(path))}};
+}
+
 // The names of the keys in `group`, in the file's order.
 std::vector<std::string> KeyNamesOf(std::string_view group) {
     std::vector<std::string> names;
@@ -161,7 +187,7 @@ class Reader {
     // Every exception of the JSON library is refused in the parser's wording, naming the key
     // being read: none is expected once the document is built, as each value's type is checked
     // before it is taken, but a refusal is never the library's own text, which may quote the file.
-    ports::Expected<LoadedConfiguration, std::string> Read(std::string_view text) {
+    ports::Expected<LoadedConfiguration, text::Message> Read(std::string_view text) {
         try {
             return ReadDocument(text);
         } catch (const Json::exception& error) {
@@ -170,33 +196,36 @@ class Reader {
     }
 
   private:
-    ports::Expected<LoadedConfiguration, std::string> ReadDocument(std::string_view text) {
+    ports::Expected<LoadedConfiguration, text::Message> ReadDocument(std::string_view text) {
         Json root;
-        if (std::string error = ParseConfigurationJson(text, root); !error.empty()) {
-            return Fail(std::move(error));
+        if (std::optional<text::Message> error = ParseConfigurationJson(text, root)) {
+            return Fail(std::move(*error));
         }
-        if (!root.is_object()) return Fail("configuration file: not a JSON object");
+        if (!root.is_object()) {
+            return Fail(ZEPTU_PHRASE("ConfigurationFile", "configuration file: not a JSON object"));
+        }
         if (!ReadHeader(root)) return Done();
         for (const auto& [group, members] : root.items()) {
             if (group == "format" || group == "version") continue;
-            m_at = KeyText(group);
+            m_at = Verbatim(KeyText(group));
             if (std::find(kGroups.begin(), kGroups.end(), group) == kGroups.end()) {
-                return Fail(KeyText(group) + ": unknown key" +
-                            text::DidYouMean(group, {kGroups.begin(), kGroups.end()}));
+                return Fail(UnknownKey(KeyText(group), group, {kGroups.begin(), kGroups.end()}));
             }
-            if (!members.is_object()) return Fail(KeyText(group) + ": must be an object");
+            if (!members.is_object()) {
+                //: %1 is a group's key, such as aprsIs.
+                return Fail(
+                    Refusal(m_at, ZEPTU_PHRASE("ConfigurationFile", "%1: must be an object")));
+            }
             if (group == "dateTime") m_result.holdsDateTime = true;
             for (const auto& [name, value] : members.items()) {
-                m_at = group + "." + KeyText(name);
+                const std::string path = group + "." + KeyText(name);
+                m_at = Verbatim(path);
                 const Key* key = FindKey(group, name);
-                if (key == nullptr) {
-                    return Fail(group + "." + KeyText(name) + ": unknown key" +
-                                text::DidYouMean(name, KeyNamesOf(group)));
-                }
+                if (key == nullptr) return Fail(UnknownKey(path, name, KeyNamesOf(group)));
                 if (!ReadKey(*key, value)) return Done();
             }
         }
-        m_at = "configuration file";
+        m_at = TheWholeFile();
         if (RowsComplete()) PassesTheWindowsChecks();
         return Done();
     }
@@ -211,25 +240,39 @@ class Reader {
     bool ReadHeader(const Json& root) {
         const auto format = root.find("format");
         if (format == root.end() || !format->is_string() || *format != kConfigFormatName) {
-            return Refuse("format: must be \"" + std::string(kConfigFormatName) + "\"");
+            //: %1 is the key "format", %2 the name of this program's format; both stay as
+            //: they are.
+            return Refuse(Refusal(Verbatim("format"),
+                                  ZEPTU_PHRASE("ConfigurationFile", "%1: must be \"%2\""),
+                                  {Verbatim(std::string(kConfigFormatName))}));
         }
+        const text::Message versionKey = Verbatim("version");
         const auto version = root.find("version");
         if (version == root.end() || !version->is_number_integer()) {
-            return Refuse("version: must be a whole number");
+            return Refuse(Refusal(versionKey, kMustBeAWholeNumber));
         }
         if (*version != kConfigFormatVersion) {
-            return Refuse("version: " + version->dump() +
-                          " is not supported (this program reads version " +
-                          std::to_string(kConfigFormatVersion) + ")");
+            //: %1 is the key "version", %2 the file's version, %3 the version this program
+            //: reads.
+            return Refuse(Refusal(
+                versionKey,
+                ZEPTU_PHRASE("ConfigurationFile",
+                             "%1: %2 is not supported (this program reads version %3)"),
+                {Verbatim(version->dump()), Verbatim(std::to_string(kConfigFormatVersion))}));
         }
         return true;
     }
 
     bool ReadKey(const Key& key, const Json& value) {
         FormFields& fields = m_result.fields;
-        const std::string path = KeyPath(key);
+        const text::Message path = Verbatim(KeyPath(key));
         const bool withheld = value.is_object() && value.size() == 1 && value.contains("withheld");
-        if (withheld && !key.secret) return Refuse(path + ": only a password can be withheld");
+        if (withheld && !key.secret) {
+            //: %1 is the key's path in the file. "Withheld" as in a file made without its
+            //: passwords.
+            return Refuse(Refusal(
+                path, ZEPTU_PHRASE("ConfigurationFile", "%1: only a password can be withheld")));
+        }
         switch (key.kind) {
             case KeyKind::Item: {
                 int& index = fields.Item(key.id);
@@ -237,7 +280,11 @@ class Reader {
                     index = -1;
                     return true;
                 }
-                if (!value.is_string()) return Refuse(path + ": must be an item text or null");
+                if (!value.is_string()) {
+                    //: %1 is the key's path in the file; null is the JSON word, as it is.
+                    return Refuse(Refusal(path, ZEPTU_PHRASE("ConfigurationFile",
+                                                             "%1: must be an item text or null")));
+                }
                 const std::string text = value.get<std::string>();
                 const std::span<const std::string_view> items = key.field->items;
                 const auto item = std::find(items.begin(), items.end(), text);
@@ -246,18 +293,31 @@ class Reader {
                     for (std::string_view listed : items) {
                         list += (list.empty() ? "\"" : ", \"") + std::string(listed) + "\"";
                     }
-                    return Refuse(path + ": \"" + text::Excerpt(text) + "\" is not one of " + list);
+                    //: %1 is the key's path in the file, %2 the file's text, %3 the texts it
+                    //: may have, each in quotes.
+                    return Refuse(Refusal(
+                        path, ZEPTU_PHRASE("ConfigurationFile", "%1: \"%2\" is not one of %3"),
+                        {Verbatim(text::Excerpt(text)), Verbatim(std::move(list))}));
                 }
                 index = static_cast<int>(item - items.begin());
                 return true;
             }
             case KeyKind::Clock:
-                if (!value.is_boolean()) return Refuse(path + ": must be true or false");
+                if (!value.is_boolean()) {
+                    //: %1 is the key's path in the file; true and false are JSON's words, as
+                    //: they are.
+                    return Refuse(Refusal(
+                        path, ZEPTU_PHRASE("ConfigurationFile", "%1: must be true or false")));
+                }
                 fields.usePcClock = value.get<bool>();
                 return true;
             case KeyKind::Address:
             case KeyKind::RowIp: {
-                if (!value.is_string()) return Refuse(path + ": must be an address text");
+                if (!value.is_string()) {
+                    //: %1 is the key's path in the file.
+                    return Refuse(Refusal(
+                        path, ZEPTU_PHRASE("ConfigurationFile", "%1: must be an address text")));
+                }
                 const std::string text = value.get<std::string>();
                 if (key.kind == KeyKind::RowIp && text.empty()) {
                     for (int i = 0; i < 4; ++i) fields.Text(PartId(*key.field, i)).clear();
@@ -265,8 +325,13 @@ class Reader {
                 }
                 const auto parts = SplitAddress(text);
                 if (!parts) {
-                    return Refuse(path + ": \"" + text::Excerpt(text) +
-                                  "\" is not an address of four dotted numbers (e.g. 192.168.2.2)");
+                    //: %1 is the key's path in the file, %2 the file's text.
+                    return Refuse(
+                        Refusal(path,
+                                ZEPTU_PHRASE("ConfigurationFile",
+                                             "%1: \"%2\" is not an address of four dotted numbers "
+                                             "(e.g. 192.168.2.2)"),
+                                {Verbatim(text::Excerpt(text))}));
                 }
                 for (int i = 0; i < 4; ++i) {
                     fields.Text(PartId(*key.field, i)) = (*parts)[static_cast<std::size_t>(i)];
@@ -280,27 +345,41 @@ class Reader {
                     return true;
                 }
                 if (!value.is_number_integer()) {
-                    return Refuse(path + (key.kind == KeyKind::RowPort
-                                              ? ": must be a whole number or null"
-                                              : ": must be a whole number"));
+                    if (key.kind == KeyKind::Number)
+                        return Refuse(Refusal(path, kMustBeAWholeNumber));
+                    //: %1 is the key's path in the file; null is the JSON word, as it is.
+                    return Refuse(Refusal(
+                        path,
+                        ZEPTU_PHRASE("ConfigurationFile", "%1: must be a whole number or null")));
                 }
                 if (value.is_number_unsigned()
                         ? value.get<std::uint64_t>() >
                               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
                         : value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min()) {
-                    return Refuse(path + ": " + value.dump() + " is out of range");
+                    //: %1 is the key's path in the file, %2 the file's number.
+                    return Refuse(
+                        Refusal(path, ZEPTU_PHRASE("ConfigurationFile", "%1: %2 is out of range"),
+                                {Verbatim(value.dump())}));
                 }
                 fields.Text(key.id) = std::to_string(value.get<std::int64_t>());
                 return true;
             }
             case KeyKind::Text: {
                 if (withheld) {
-                    return Refuse(path +
-                                  ": the password was withheld when this file was made, so it "
-                                  "cannot be written back; make a complete backup with "
-                                  "'zeptu read -o FILE' (or print it with --show-secrets)");
+                    //: %1 is the password's key in the file. 'zeptu read -o FILE' and
+                    //: --show-secrets are commands: keep them as they are.
+                    return Refuse(Refusal(
+                        path, ZEPTU_PHRASE("ConfigurationFile",
+                                           "%1: the password was withheld when this file was "
+                                           "made, so it cannot be written back; make a complete "
+                                           "backup with 'zeptu read -o FILE' (or print it with "
+                                           "--show-secrets)")));
                 }
-                if (!value.is_string()) return Refuse(path + ": must be a text");
+                if (!value.is_string()) {
+                    //: %1 is the key's path in the file.
+                    return Refuse(
+                        Refusal(path, ZEPTU_PHRASE("ConfigurationFile", "%1: must be a text")));
+                }
                 fields.Text(key.id) = value.get<std::string>();
                 return true;
             }
@@ -317,9 +396,13 @@ class Reader {
             const bool hasIp = !m_result.fields.Text(ip.id).empty();
             const bool hasPort = !m_result.fields.Text(port->id).empty();
             if (hasIp != hasPort) {
-                return Refuse(KeyPath(hasIp ? *port : ip) + ": a server row needs both " +
-                              std::string(ip.name) + " and " + std::string(port->name) +
-                              " (or neither)");
+                //: %1 is the key's path in the file, %2 and %3 the keys of a server row's
+                //: address and port.
+                return Refuse(
+                    Refusal(Verbatim(KeyPath(hasIp ? *port : ip)),
+                            ZEPTU_PHRASE("ConfigurationFile",
+                                         "%1: a server row needs both %2 and %3 (or neither)"),
+                            {Verbatim(std::string(ip.name)), Verbatim(std::string(port->name))}));
             }
         }
         return true;
@@ -330,26 +413,30 @@ class Reader {
         const BuildResult built = BuildConfigImage(m_result.fields, m_result.image, m_clock);
         if (built) return true;
         const Key* key = KeyOfField(built.Error().field);
-        return Refuse((key != nullptr ? KeyPath(*key) : std::string("configuration file")) + ": " +
-                      text::English(built.Error().message));
+        return Refuse(RefusalOf(key != nullptr ? Verbatim(KeyPath(*key)) : TheWholeFile(),
+                                built.Error().message));
     }
 
-    bool Refuse(std::string message) {
+    bool Refuse(text::Message message) {
         m_error = std::move(message);
         return false;
     }
-    ports::Expected<LoadedConfiguration, std::string> Fail(std::string message) {
+    ports::Expected<LoadedConfiguration, text::Message> Fail(text::Message message) {
         return ports::Fail(std::move(message));
     }
-    ports::Expected<LoadedConfiguration, std::string> Done() {
-        if (!m_error.empty()) return Fail(m_error);
+    ports::Expected<LoadedConfiguration, text::Message> Done() {
+        if (m_error) return Fail(*m_error);
         return m_result;
     }
 
+    //: %1 is the key's path in the file.
+    static constexpr text::Phrase kMustBeAWholeNumber =
+        ZEPTU_PHRASE("ConfigurationFile", "%1: must be a whole number");
+
     const Clock& m_clock;
     LoadedConfiguration m_result;
-    std::string m_error;
-    std::string m_at = "configuration file";  // the key being read, as a refusal names it
+    std::optional<text::Message> m_error;
+    text::Message m_at = TheWholeFile();  // the key being read, as a refusal names it
 };
 
 Json NumberOf(const std::string& text) {
@@ -358,8 +445,8 @@ Json NumberOf(const std::string& text) {
 
 }  // namespace
 
-ports::Expected<LoadedConfiguration, std::string> ReadConfigurationJson(std::string_view text,
-                                                                        const Clock& clock) {
+ports::Expected<LoadedConfiguration, text::Message> ReadConfigurationJson(std::string_view text,
+                                                                          const Clock& clock) {
     return Reader(clock).Read(text);
 }
 

@@ -14,6 +14,7 @@
 #include "config/ConfigImage.h"
 #include "config/FormFields.h"
 #include "ports/Expected.h"
+#include "text/Message.h"
 
 namespace config {
 
@@ -37,9 +38,9 @@ struct LoadedConfiguration {
 // password or any other key withheld, and any value the window's "Write to device" would refuse
 // (with its message, e.g. "aprsIs.server1Port: (APRS-IS) Server Port 1 - range error (0 -
 // 65535)."). A message never quotes a password, and quotes other text of the file (a key, a
-// value) only as an Excerpt: escaped and at most about 40 characters.
-ports::Expected<LoadedConfiguration, std::string> ReadConfigurationJson(std::string_view text,
-                                                                        const Clock& clock);
+// value) only as an Excerpt: escaped and at most about 40 characters, and never translated.
+ports::Expected<LoadedConfiguration, text::Message> ReadConfigurationJson(std::string_view text,
+                                                                          const Clock& clock);
 
 struct JsonOptions {
     bool includeDateTime = true;   // write the "dateTime" group

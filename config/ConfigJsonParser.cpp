@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "config/FileRefusal.h"
 #include "text/PrintableText.h"
 
 namespace config {
@@ -20,9 +22,9 @@ constexpr std::size_t kMaxDepth = 8;
 // The longest key path a message shows, in characters.
 constexpr std::size_t kMaxPathCharacters = 80;
 
-// "line L, column C" of the byte at `offset` of `text` (both from 1, columns in characters;
-// an offset at the end names the place after the last character).
-std::string LineAndColumn(std::string_view text, std::size_t offset) {
+// The place of the byte at `offset` of `text` (an offset at the end names the place after the
+// last character).
+TextPlace PlaceOf(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     std::size_t line = 1;
     std::size_t column = 1;
@@ -37,7 +39,11 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return {line, column};
+}
+
+text::Message Number(std::size_t value) {
+    return text::Message::Verbatim(std::to_string(value));
 }
 
 // A key from the file as a message shows it: escaped, and bounded.
@@ -76,7 +82,9 @@ class TrackingParser {
         frame.key = name;
         frame.hasKey = true;
         if (!frame.seen.insert(name).second) {
-            m_error = Path() + ": appears more than once";
+            //: %1 is the key's path in the file, such as aprsIs.comment.
+            m_error = text::Message{ZEPTU_PHRASE("ConfigurationFile", "%1: appears more than once"),
+                                    {text::Message::Verbatim(Path())}};
             return false;
         }
         return m_dom.key(name);
@@ -106,12 +114,12 @@ class TrackingParser {
         if (dynamic_cast<const Json::out_of_range*>(&error) != nullptr) {
             offset = position >= lastRead.size() ? position - lastRead.size() : 0;
         }
-        m_error =
-            JsonLibraryRefusal(Where(), error, " at " + LineAndColumn(m_text, offset), lastRead);
+        m_error = JsonLibraryRefusal(Where(), error, PlaceOf(m_text, offset), lastRead);
         return false;
     }
 
-    const std::string& Error() const { return m_error; }
+    // The refusal; nothing while the text is a document.
+    const std::optional<text::Message>& Error() const { return m_error; }
 
   private:
     struct Frame {
@@ -125,13 +133,17 @@ class TrackingParser {
     // Whether one more level of nesting is allowed; else the refusal.
     bool Deeper() {
         if (m_frames.size() < kMaxDepth) return true;
-        m_error = Where() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        //: %1 is where in the file (a key's path, or "configuration file"), %2 the most
+        //: levels of nesting a file may have.
+        m_error =
+            text::Message{ZEPTU_PHRASE("ConfigurationFile", "%1: nested deeper than %2 levels"),
+                          {Where(), Number(kMaxDepth)}};
         return false;
     }
 
-    std::string Where() const {
-        const std::string path = Path();
-        return path.empty() ? std::string("configuration file") : path;
+    text::Message Where() const {
+        std::string path = Path();
+        return path.empty() ? TheWholeFile() : text::Message::Verbatim(std::move(path));
     }
 
     // A value ended inside the innermost array: the next one has the next index.
@@ -155,7 +167,7 @@ class TrackingParser {
     Dom m_dom;
     std::string_view m_text;
     std::vector<Frame> m_frames;
-    std::string m_error;
+    std::optional<text::Message> m_error;
 };
 
 // The longest reason of a parse error a message keeps, in characters.
@@ -180,33 +192,65 @@ std::string ParseErrorReason(const Json::exception& error, std::string_view last
 
 }  // namespace
 
-std::string JsonLibraryRefusal(std::string_view where, const Json::exception& error,
-                               std::string_view place, std::string_view lastRead) {
-    std::string refusal = std::string(where) + ": ";
+text::Message JsonLibraryRefusal(const text::Message& where, const Json::exception& error,
+                                 std::optional<TextPlace> place, std::string_view lastRead) {
     if (dynamic_cast<const Json::parse_error*>(&error) != nullptr) {
-        return refusal + "not valid JSON" + std::string(place) + " (" +
-               ParseErrorReason(error, lastRead) + ")";
+        const text::Message reason = text::Message::Verbatim(ParseErrorReason(error, lastRead));
+        if (!place) {
+            //: %1 is where in the file (a key's path, or "configuration file"), %2 the JSON
+            //: reader's reason, in English.
+            return {ZEPTU_PHRASE("ConfigurationFile", "%1: not valid JSON (%2)"), {where, reason}};
+        }
+        //: %1 is where in the file (a key's path, or "configuration file"), %2 and %3 the line
+        //: and column, %4 the JSON reader's reason, in English.
+        return {ZEPTU_PHRASE("ConfigurationFile", "%1: not valid JSON at line %2, column %3 (%4)"),
+                {where, Number(place->line), Number(place->column), reason}};
     }
+    // Each kind with its place and without: one sentence each, for the translators.
+    text::Phrase placed{};
+    text::Phrase unplaced{};
     if (dynamic_cast<const Json::out_of_range*>(&error) != nullptr) {
-        refusal += "a number out of range";
+        //: %1 is where in the file (a key's path, or "configuration file"), %2 and %3 the line
+        //: and column where the number starts.
+        placed =
+            ZEPTU_PHRASE("ConfigurationFile", "%1: a number out of range at line %2, column %3");
+        //: %1 is where in the file (a key's path, or "configuration file").
+        unplaced = ZEPTU_PHRASE("ConfigurationFile", "%1: a number out of range");
     } else if (dynamic_cast<const Json::type_error*>(&error) != nullptr) {
-        refusal += "a value of the wrong type";
+        //: %1 is where in the file (a key's path, or "configuration file"), %2 and %3 the line
+        //: and column.
+        placed = ZEPTU_PHRASE("ConfigurationFile",
+                              "%1: a value of the wrong type at line %2, column %3");
+        //: %1 is where in the file (a key's path, or "configuration file").
+        unplaced = ZEPTU_PHRASE("ConfigurationFile", "%1: a value of the wrong type");
     } else {
-        refusal += "a value this program cannot read";
+        //: %1 is where in the file (a key's path, or "configuration file"), %2 and %3 the line
+        //: and column.
+        placed = ZEPTU_PHRASE("ConfigurationFile",
+                              "%1: a value this program cannot read at line %2, column %3");
+        //: %1 is where in the file (a key's path, or "configuration file").
+        unplaced = ZEPTU_PHRASE("ConfigurationFile", "%1: a value this program cannot read");
     }
-    return refusal + std::string(place);
+    if (!place) return {unplaced, {where}};
+    return {placed, {where, Number(place->line), Number(place->column)}};
 }
 
-std::string ParseConfigurationJson(std::string_view text, Json& root) {
+std::optional<text::Message> ParseConfigurationJson(std::string_view text, Json& root) {
     // nlohmann's reader takes a NUL byte between values for the end of the text and ignores
     // what follows, so a NUL anywhere is refused here: a file is taken whole or not at all.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-        return "configuration file: a NUL byte at " + LineAndColumn(text, nul) +
-               "; a configuration file is text";
+        const TextPlace place = PlaceOf(text, nul);
+        //: %1 and %2 are the line and column of the NUL byte.
+        return text::Message{
+            ZEPTU_PHRASE("ConfigurationFile",
+                         "configuration file: a NUL byte at line %1, column %2; a configuration "
+                         "file is text"),
+            {Number(place.line), Number(place.column)}};
     }
     TrackingParser parser(root, text);
+    // The parser stops only with a refusal.
     if (!Json::sax_parse(text.begin(), text.end(), &parser)) return parser.Error();
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace config

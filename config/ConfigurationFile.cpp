@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/FileRefusal.h"
 #include "files/FileAccess.h"
 
 namespace config {
 
-ports::Expected<LoadedConfiguration, std::string> ReadConfigurationFile(const std::string& path,
-                                                                        const Clock& clock) {
+ports::Expected<LoadedConfiguration, text::Message> ReadConfigurationFile(const std::string& path,
+                                                                          const Clock& clock) {
     const auto text = files::ReadSmallFile(path, kMaxConfigurationFileBytes);
     if (!text) return ports::Fail(text.Error());
     auto loaded = ReadConfigurationJson(*text, clock);
-    if (!loaded) return ports::Fail(path + ": " + loaded.Error());
+    if (!loaded) return ports::Fail(RefusalOf(text::Message::Verbatim(path), loaded.Error()));
     return loaded;
 }
 

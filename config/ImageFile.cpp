@@ -3,29 +3,35 @@
 
 #include <algorithm>
 
+#include "config/FileRefusal.h"
 #include "files/FileAccess.h"
 
 namespace config {
 
-ports::Expected<ConfigImage, std::string> ImageFromBytes(std::string_view bytes) {
+ports::Expected<ConfigImage, text::Message> ImageFromBytes(std::string_view bytes) {
     if (bytes.size() != kImageSize) {
-        return ports::Fail("not a configuration image: " + std::to_string(bytes.size()) +
-                           " bytes, an image has " + std::to_string(kImageSize));
+        //: %1 is the file's size, %2 the size of every image.
+        return ports::Fail(
+            text::Message{ZEPTU_PHRASE("ConfigurationFile",
+                                       "not a configuration image: %1 bytes, an image has %2"),
+                          {text::Message::Verbatim(std::to_string(bytes.size())),
+                           text::Message::Verbatim(std::to_string(kImageSize))}});
     }
     ConfigImage image{};
     std::transform(bytes.begin(), bytes.end(), image.begin(),
                    [](char c) { return static_cast<std::uint8_t>(c); });
     if (!ChecksumValid(image)) {
-        return ports::Fail(std::string("the checksum does not match: the image is damaged"));
+        return ports::Fail(text::Message{ZEPTU_PHRASE(
+            "ConfigurationFile", "the checksum does not match: the image is damaged")});
     }
     return image;
 }
 
-ports::Expected<ConfigImage, std::string> ReadImageFile(const std::string& path) {
+ports::Expected<ConfigImage, text::Message> ReadImageFile(const std::string& path) {
     const auto bytes = files::ReadSmallFile(path, kImageSize);
     if (!bytes) return ports::Fail(bytes.Error());
     auto image = ImageFromBytes(*bytes);
-    if (!image) return ports::Fail(path + ": " + image.Error());
+    if (!image) return ports::Fail(RefusalOf(text::Message::Verbatim(path), image.Error()));
     return image;
 }
 

@@ -230,7 +230,10 @@ void SaveEeprom(const std::string& path, const emulator::DeviceModel::Eeprom& ee
     // It holds the passwords written to it: readable by its owner only.
     const auto saved = files::WriteOutputFile(
         path, std::string(reinterpret_cast<const char*>(eeprom.data()), eeprom.size()), true);
-    if (!saved) std::cerr << "zeptu-emulator: cannot save the EEPROM: " << saved.Error() << "\n";
+    if (!saved) {
+        std::cerr << "zeptu-emulator: cannot save the EEPROM: " << text::English(saved.Error())
+                  << "\n";
+    }
 }
 
 // The window's default configuration, packed as "Write to device" would pack it now: what an

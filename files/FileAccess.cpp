@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -30,6 +31,16 @@ namespace files {
 namespace {
 
 namespace fs = std::filesystem;
+
+text::Message Verbatim(std::string words) {
+    return text::Message::Verbatim(std::move(words));
+}
+
+// "<path>: " and the system's own words for why the file cannot be used.
+text::Message SystemRefusal(const std::string& path, std::string systemText) {
+    //: %1 is the file's path, %2 the system's reason it cannot be used.
+    return {ZEPTU_PHRASE("Files", "%1: %2"), {Verbatim(path), Verbatim(std::move(systemText))}};
+}
 
 // The temporary file being written, so that a signal handler can remove it: a fixed buffer, as
 // the handler may not allocate.
@@ -118,10 +129,10 @@ bool WriteInPlace(const fs::path& path, const std::string& content) {
 }
 
 // Replaces the regular file at `target` (or creates it) through a temporary file in its folder.
-ports::Expected<ports::Done, std::string> ReplaceAtomically(const std::string& name,
-                                                            const fs::path& target,
-                                                            const std::string& content,
-                                                            bool ownerOnly) {
+ports::Expected<ports::Done, text::Message> ReplaceAtomically(const std::string& name,
+                                                              const fs::path& target,
+                                                              const std::string& content,
+                                                              bool ownerOnly) {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path temporary = target;
@@ -134,7 +145,7 @@ ports::Expected<ports::Done, std::string> ReplaceAtomically(const std::string& n
             if (cause != EEXIST) fs::remove(temporary, ignored);
             ClearPending();
             if (cause == EEXIST) continue;
-            return ports::Fail(name + ": " + std::strerror(cause));
+            return ports::Fail(SystemRefusal(name, std::strerror(cause)));
         }
         std::error_code error;
         fs::rename(temporary, target, error);
@@ -143,10 +154,12 @@ ports::Expected<ports::Done, std::string> ReplaceAtomically(const std::string& n
             fs::remove(temporary, ignored);
         }
         ClearPending();
-        if (error) return ports::Fail(name + ": " + error.message());
+        if (error) return ports::Fail(SystemRefusal(name, error.message()));
         return ports::Done{};
     }
-    return ports::Fail(name + ": no temporary file could be made beside it");
+    //: %1 is the path of the file being saved.
+    return ports::Fail(text::Message{
+        ZEPTU_PHRASE("Files", "%1: no temporary file could be made beside it"), {Verbatim(name)}});
 }
 
 // Whether `path` is one of this process's descriptors (/proc/self/fd/N, /dev/stdout, /dev/fd/N):
@@ -308,39 +321,49 @@ ports::Expected<std::string, FileReadFailure> ReadRegularFile(const std::string&
     return content;
 }
 
-ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
-                                                        std::size_t maxBytes) {
+ports::Expected<std::string, text::Message> ReadSmallFile(const std::string& path,
+                                                          std::size_t maxBytes) {
     ports::Expected<std::string, FileReadFailure> read = ReadRegularFile(path, maxBytes);
     if (read) return std::move(*read);
     const FileReadFailure& failure = read.Error();
+    const text::Message name = Verbatim(path);
     switch (failure.kind) {
         case FileReadFailure::Kind::Missing:
-            return ports::Fail(path + ": " + failure.systemText);
+            return ports::Fail(SystemRefusal(path, failure.systemText));
         case FileReadFailure::Kind::NotRegularFile:
-            return ports::Fail(path + ": not a regular file");
+            //: %1 is the file's path; it names a folder, a device or the like.
+            return ports::Fail(
+                text::Message{ZEPTU_PHRASE("Files", "%1: not a regular file"), {name}});
         case FileReadFailure::Kind::CannotOpen:
-            return ports::Fail(path + ": cannot be opened");
+            //: %1 is the file's path.
+            return ports::Fail(
+                text::Message{ZEPTU_PHRASE("Files", "%1: cannot be opened"), {name}});
         case FileReadFailure::Kind::CannotRead:
             break;
         case FileReadFailure::Kind::TooLong:
-            return ports::Fail(path + ": too large (more than " + std::to_string(maxBytes) +
-                               " bytes)");
+            //: %1 is the file's path, %2 the most bytes such a file may have.
+            return ports::Fail(
+                text::Message{ZEPTU_PHRASE("Files", "%1: too large (more than %2 bytes)"),
+                              {name, Verbatim(std::to_string(maxBytes))}});
     }
-    return ports::Fail(path + ": cannot be read");
+    //: %1 is the file's path.
+    return ports::Fail(text::Message{ZEPTU_PHRASE("Files", "%1: cannot be read"), {name}});
 }
 
-ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& path,
-                                                          const std::string& content,
-                                                          bool ownerOnly) {
+ports::Expected<ports::Done, text::Message> WriteOutputFile(const std::string& path,
+                                                            const std::string& content,
+                                                            bool ownerOnly) {
     const OutputTarget target = ResolveOutput(fs::u8path(path));
-    if (!target.error.empty()) return ports::Fail(path + ": " + target.error);
+    if (!target.error.empty()) return ports::Fail(SystemRefusal(path, target.error));
     switch (target.kind) {
         case OutputKind::Folder:
-            return ports::Fail(path + ": a folder; give a file name");
+            //: %1 is the path given to save to, which names a folder.
+            return ports::Fail(text::Message{
+                ZEPTU_PHRASE("Files", "%1: a folder; give a file name"), {Verbatim(path)}});
         case OutputKind::InPlace:
             errno = 0;
             if (!WriteInPlace(target.path, content)) {
-                return ports::Fail(path + ": " + std::strerror(errno));
+                return ports::Fail(SystemRefusal(path, std::strerror(errno)));
             }
             return ports::Done{};
         case OutputKind::Replace:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ports/Expected.h"
+#include "text/Message.h"
 
 namespace files {
 
@@ -38,11 +39,12 @@ struct FileReadFailure {
 ports::Expected<std::string, FileReadFailure> ReadRegularFile(const std::string& path,
                                                               std::size_t maxBytes);
 
-// ReadRegularFile, its failure worded in one line naming `path`: "<path>: not a regular file",
-// "<path>: cannot be opened", "<path>: cannot be read", "<path>: too large (more than <maxBytes>
-// bytes)", or "<path>: " and the system's text for a name that leads nowhere.
-ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
-                                                        std::size_t maxBytes);
+// ReadRegularFile, its failure told in one line naming `path` (as it is, never translated):
+// "<path>: not a regular file", "<path>: cannot be opened", "<path>: cannot be read", "<path>: too
+// large (more than <maxBytes> bytes)", or "<path>: " and the system's text for a name that leads
+// nowhere (as the system gives it).
+ports::Expected<std::string, text::Message> ReadSmallFile(const std::string& path,
+                                                          std::size_t maxBytes);
 
 // Writes `content` to the output named `path`, as a user means it:
 //  - a regular file, or a name that does not exist yet, is replaced as one step: written to a
@@ -53,12 +55,13 @@ ports::Expected<std::string, std::string> ReadSmallFile(const std::string& path,
 //    /dev/stdout, /proc/self/fd/N) is opened and written in place, never renamed over;
 //  - a folder is refused.
 // `ownerOnly`: a new file is readable and writable by its owner only (for files that hold
-// passwords). Returns Done, or why it failed (naming `path`); on failure the old file is
-// untouched and no temporary file is left. While the temporary file exists,
-// RemovePendingTemporaryFile removes it.
-ports::Expected<ports::Done, std::string> WriteOutputFile(const std::string& path,
-                                                          const std::string& content,
-                                                          bool ownerOnly);
+// passwords). Returns Done, or why it failed: "<path>: " and the system's text (as the system
+// gives it), "<path>: a folder; give a file name", or "<path>: no temporary file could be made
+// beside it", the path as it is. On failure the old file is untouched and no temporary file is
+// left. While the temporary file exists, RemovePendingTemporaryFile removes it.
+ports::Expected<ports::Done, text::Message> WriteOutputFile(const std::string& path,
+                                                            const std::string& content,
+                                                            bool ownerOnly);
 
 // Removes the temporary file that WriteOutputFile is writing, if any. Safe to call from a
 // signal handler: the program is being stopped and the file would otherwise stay behind.

@@ -7,6 +7,7 @@
 
 #include "config/ConfigFile.h"
 #include "fuzz/FuzzTarget.h"
+#include "text/Message.h"
 #include "text/PrintableText.h"
 
 namespace zeptufuzz {
@@ -22,11 +23,11 @@ inline bool RequireConfigurationReadHolds(std::string_view text) {
     const FixedClock clock;
     const auto loaded = config::ReadConfigurationJson(text, clock);
     if (!loaded) {
-        Require(!loaded.Error().empty(), "a refusal without a message");
-        Require(loaded.Error().size() <= kMaxRefusalBytes &&
-                    text::PrintableText(loaded.Error()) == loaded.Error(),
+        const std::string refusal = text::English(loaded.Error());
+        Require(!refusal.empty(), "a refusal without a message");
+        Require(refusal.size() <= kMaxRefusalBytes && text::PrintableText(refusal) == refusal,
                 "a refusal message is long or holds raw control characters: " +
-                    text::Excerpt(loaded.Error(), kMaxRefusalBytes));
+                    text::Excerpt(refusal, kMaxRefusalBytes));
         return false;
     }
     const config::FormFields& fields = loaded->fields;
@@ -39,7 +40,7 @@ inline bool RequireConfigurationReadHolds(std::string_view text) {
     Require(text::PrintableText(written, text::LineFeeds::Keep) == written,
             "a written file holds characters a terminal acts on");
     const auto again = config::ReadConfigurationJson(written, clock);
-    if (!again) Require(false, "a written file is refused: " + again.Error());
+    if (!again) Require(false, "a written file is refused: " + text::English(again.Error()));
     Require(again->fields == fields, "written fields do not read back as they were");
     return true;
 }

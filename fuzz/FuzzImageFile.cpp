@@ -10,6 +10,7 @@
 #include "config/ConfigFile.h"
 #include "config/ImageFile.h"
 #include "fuzz/FuzzTarget.h"
+#include "text/Message.h"
 #include "text/PrintableText.h"
 
 namespace {
@@ -20,7 +21,7 @@ int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto image = config::ImageFromBytes(bytes);
     if (!image) {
-        Require(!image.Error().empty(), "a refusal without a message");
+        Require(!text::English(image.Error()).empty(), "a refusal without a message");
         Require(size != config::kImageSize || !config::ChecksumValid([&] {
                     config::ConfigImage copy{};
                     std::copy_n(data, size, copy.begin());
@@ -40,7 +41,7 @@ int FuzzImageFile(const std::uint8_t* data, std::size_t size) {
     // What the device held may break the window's rules (a send rate of 255): the reader may
     // refuse it, but with a message.
     const auto loaded = config::ReadConfigurationJson(*json, clock);
-    Require(loaded || !loaded.Error().empty(), "a refusal without a message");
+    Require(loaded || !text::English(loaded.Error()).empty(), "a refusal without a message");
     if (loaded) {
         Require(config::WriteConfigurationJson(loaded->fields, {.includeDateTime = false}) == *json,
                 "a configuration file from an image does not read back as itself");

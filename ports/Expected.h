@@ -2,8 +2,8 @@
 // exchanges up to the commands: a value, or why there is none, as data. Each front end words the
 // reason itself (the window with its lines and boxes, zeptu with its one-line outcome and exit
 // status). Reasons are small enums or structs of the layer that fails, not finished messages;
-// the one exception is a refusal of a configuration file or of an output file, whose message is
-// what every front end shows as it stands (it names the file, the key and the window's check).
+// the one exception is a refusal of a configuration file or of an output file, a text::Message
+// that every front end words as it stands (it names the file, the key and the window's check).
 #pragma once
 
 #include <type_traits>

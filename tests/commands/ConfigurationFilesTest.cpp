@@ -2,6 +2,7 @@
 // save, change, open, write to the device, read back.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "commands/ConfigurationFiles.h"
@@ -123,6 +124,47 @@ TEST_F(ConfigurationFilesTest, AFileThatFailsACheckChangesNothingAndSaysWhyOnce)
         EXPECT_LE(dialogs.record.boxes[0].text.size(), path.size() + 200) << name;
     }
     EXPECT_TRUE(journal.lines.empty());
+}
+
+// The window words a refusal through its translation: the refusal's own words are translated,
+// but what it quotes (the file's path, a key, the JSON reader's reason) never is. Here every
+// phrase is "translated" to capitals, and a path holding "%1" is not taken for a placeholder.
+TEST_F(ConfigurationFilesTest, ARefusalIsTranslatedButThePathAndTheKeyAreNot) {
+    const text::Translate capitals = [](const text::Phrase& phrase) {
+        std::string words(phrase.source);
+        for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return words;
+    };
+    struct Row {
+        const char* name;
+        std::string content;  // nothing: a folder
+        std::string words;    // after "<path>: "
+    };
+    const Row rows[] = {
+        {"%1 range.json",
+         R"({"format": "zeptu-configuration", "version": 1, "device": {"ip": "300.1.1.1"}})",
+         "device.ip: (DEVICE SETUP) DEVICE IP - RANGE ERROR (0 - 255)."},
+        {"%1 broken.json", "{",
+         "CONFIGURATION FILE: NOT VALID JSON AT LINE 1, COLUMN 2 (syntax error while parsing "
+         "object key - unexpected end of input; expected string literal)"},
+        {"%1 short.bin", std::string(10, 'x'),
+         "NOT A CONFIGURATION IMAGE: 10 BYTES, AN IMAGE HAS 2048"},
+        {"%1 folder.json", "", "NOT A REGULAR FILE"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string path = files.Path(row.name);
+        if (row.content.empty()) {
+            fs::create_directory(path);
+        } else {
+            path = files.Write(row.name, row.content);
+        }
+        const commands::OpenedConfiguration opened =
+            commands::OpenConfigurationFile(path, Typed(), clock, journal);
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(commands::RefusalText(opened.Error(), capitals), path + ": " + row.words);
+        EXPECT_EQ(text::Worded(opened.Error().caption, capitals), "OPEN CONFIGURATION");
+    }
 }
 
 // Save, change the fields, open, write to the device, read back: the fields are what was saved.

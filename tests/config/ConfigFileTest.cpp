@@ -35,7 +35,7 @@ class ConfigFileTest : public ::testing::Test {
     FormFields RoundTrip(const FormFields& fields) {
         const std::string json = WriteConfigurationJson(fields);
         const auto loaded = ReadConfigurationJson(json, clock);
-        EXPECT_TRUE(loaded) << loaded.Error() << "\n" << json;
+        EXPECT_TRUE(loaded) << testsupport::RefusalText(loaded) << "\n" << json;
         EXPECT_TRUE(loaded && loaded->holdsDateTime);
         return loaded ? loaded->fields : FormFields{};
     }
@@ -120,7 +120,7 @@ TEST_F(ConfigFileTest, NumbersAreSavedAsNumbersAndASkippedRowAsUnused) {
 
     const auto loaded = ReadConfigurationJson(WriteConfigurationJson(fields), clock);
 
-    ASSERT_TRUE(loaded) << loaded.Error();
+    ASSERT_TRUE(loaded) << testsupport::RefusalText(loaded);
     EXPECT_EQ(loaded->fields.Text(WuSendRate), "10");
     EXPECT_EQ(loaded->fields.Text(DeviceIp1), "10");
     for (const FieldId id : row2) EXPECT_EQ(loaded->fields.Text(id), "");
@@ -143,7 +143,7 @@ TEST_P(ImageRoundTrip, AnImageComesBackByteForByte) {
     ASSERT_TRUE(json.has_value());
     EXPECT_EQ(json->find("dateTime"), std::string::npos);
     const auto loaded = ReadConfigurationJson(*json, clock);
-    ASSERT_TRUE(loaded) << loaded.Error();
+    ASSERT_TRUE(loaded) << testsupport::RefusalText(loaded);
     EXPECT_FALSE(loaded->holdsDateTime);
     EXPECT_EQ(Pack(loaded->fields), image);
 }
@@ -162,7 +162,7 @@ TEST_F(ConfigFileTest, AMissingKeyTakesTheWindowsStartUpDefault) {
         R"({"format": "zeptu-configuration", "version": 1,
             "aprsIs": {"username": "N0CALL"}})",
         clock);
-    ASSERT_TRUE(loaded) << loaded.Error();
+    ASSERT_TRUE(loaded) << testsupport::RefusalText(loaded);
     FormFields expected = Defaults();
     expected.Text(AprsUsername) = "N0CALL";
     EXPECT_EQ(loaded->fields, expected);
@@ -453,8 +453,8 @@ TEST_F(ConfigFileTest, EveryKindOfJsonLibraryErrorIsWordedAlike) {
             ADD_FAILURE() << "no exception";
         } catch (const Json::exception& error) {
             EXPECT_NE(std::string(error.what()).find(row.kind), std::string::npos) << error.what();
-            const std::string refusal =
-                JsonLibraryRefusal("aprsIs.comment", error, " at line 1, column 5");
+            const std::string refusal = text::English(JsonLibraryRefusal(
+                text::Message::Verbatim("aprsIs.comment"), error, TextPlace{1, 5}));
             EXPECT_EQ(refusal, row.refusal);
             EXPECT_EQ(refusal.find("Qx7Zq9Wv3j"), std::string::npos);
         }
@@ -506,7 +506,7 @@ TEST_F(ConfigFileTest, AnImagesC1ControlsAreEscapedAndReadBackAsThemselves) {
             << *json;
 
         const auto loaded = ReadConfigurationJson(*json, clock);
-        ASSERT_TRUE(loaded) << loaded.Error();
+        ASSERT_TRUE(loaded) << testsupport::RefusalText(loaded);
         EXPECT_EQ(loaded->fields.Text(config::FieldId::WuStationId),
                   shown.Text(config::FieldId::WuStationId));
         EXPECT_TRUE(std::equal(image.begin() + 24, image.begin() + 49, loaded->image.begin() + 24));
@@ -520,16 +520,17 @@ TEST_F(ConfigFileTest, AnImageFileMustBeWholeAndIntact) {
     const std::string bytes(image.begin(), image.end());
 
     const auto good = ImageFromBytes(bytes);
-    ASSERT_TRUE(good) << good.Error();
+    ASSERT_TRUE(good) << testsupport::RefusalText(good);
     EXPECT_EQ(*good, image);
 
-    EXPECT_EQ(ImageFromBytes(bytes.substr(0, 2047)).Error(),
+    EXPECT_EQ(testsupport::RefusalText(ImageFromBytes(bytes.substr(0, 2047))),
               "not a configuration image: 2047 bytes, an image has 2048");
-    EXPECT_EQ(ImageFromBytes(bytes + '\0').Error(),
+    EXPECT_EQ(testsupport::RefusalText(ImageFromBytes(bytes + '\0')),
               "not a configuration image: 2049 bytes, an image has 2048");
     std::string damaged = bytes;
     damaged[100] = static_cast<char>(damaged[100] ^ 1);
-    EXPECT_EQ(ImageFromBytes(damaged).Error(), "the checksum does not match: the image is damaged");
+    EXPECT_EQ(testsupport::RefusalText(ImageFromBytes(damaged)),
+              "the checksum does not match: the image is damaged");
 }
 
 // The example in the format's documentation is a valid file and packs to a valid image.
@@ -540,7 +541,7 @@ TEST_F(ConfigFileTest, TheDocumentedExampleLoadsAndPacks) {
     text << file.rdbuf();
 
     const auto loaded = ReadConfigurationJson(text.str(), clock);
-    ASSERT_TRUE(loaded) << loaded.Error();
+    ASSERT_TRUE(loaded) << testsupport::RefusalText(loaded);
     EXPECT_TRUE(ChecksumValid(Pack(loaded->fields)));
     EXPECT_EQ(WriteConfigurationJson(loaded->fields), text.str())
         << "the example is written as the program writes files";

@@ -58,7 +58,7 @@ TEST_F(FileRoundTripTest, WritesAndReadsBackEveryByteUnderANonAsciiName) {
     EXPECT_EQ(Names(), std::vector<std::string>{name});
     EXPECT_EQ(fs::file_size(files::PathFromUtf8(path)), kContent.size());
     const auto read = files::ReadSmallFile(path, 1024);
-    ASSERT_TRUE(read) << read.Error();
+    ASSERT_TRUE(read) << testsupport::RefusalText(read);
     EXPECT_EQ(*read, kContent);
 }
 
@@ -70,7 +70,7 @@ TEST_F(FileRoundTripTest, ASecondWriteReplacesTheFirstAndLeavesNothingBeside) {
 
     EXPECT_EQ(Names(), std::vector<std::string>{"zeptu.json"});
     const auto read = files::ReadSmallFile(path, 1024);
-    ASSERT_TRUE(read) << read.Error();
+    ASSERT_TRUE(read) << testsupport::RefusalText(read);
     EXPECT_EQ(*read, kContent);
 }
 
@@ -81,7 +81,8 @@ TEST_F(FileRoundTripTest, RefusesAFolderAndAFileBeyondTheLimit) {
               "");
     const auto read = files::ReadSmallFile(path, 1024);
     EXPECT_FALSE(read);
-    EXPECT_NE(read.Error().find("too large"), std::string::npos) << read.Error();
+    const std::string error = testsupport::RefusalText(read);
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
 }  // namespace

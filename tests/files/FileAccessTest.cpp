@@ -29,18 +29,21 @@ class FileAccessTest : public ::testing::Test {
 // A FIFO with no writer would block an open for reading: it is refused without being opened.
 TEST_F(FileAccessTest, OnlyARegularFileIsRead) {
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(ReadSmallFile(Path("fifo"), 100).Error(), Path("fifo") + ": not a regular file");
-    EXPECT_EQ(ReadSmallFile(dir.string(), 100).Error(), dir.string() + ": not a regular file");
-    EXPECT_EQ(ReadSmallFile("/dev/zero", 100).Error(), "/dev/zero: not a regular file");
+    EXPECT_EQ(testsupport::RefusalText(ReadSmallFile(Path("fifo"), 100)),
+              Path("fifo") + ": not a regular file");
+    EXPECT_EQ(testsupport::RefusalText(ReadSmallFile(dir.string(), 100)),
+              dir.string() + ": not a regular file");
+    EXPECT_EQ(testsupport::RefusalText(ReadSmallFile("/dev/zero", 100)),
+              "/dev/zero: not a regular file");
     EXPECT_FALSE(ReadSmallFile(Path("missing"), 100));
 }
 
 TEST_F(FileAccessTest, AFileLongerThanTheLimitIsRefused) {
     std::ofstream(Path("big")) << std::string(101, 'x');
-    EXPECT_EQ(ReadSmallFile(Path("big"), 100).Error(),
+    EXPECT_EQ(testsupport::RefusalText(ReadSmallFile(Path("big"), 100)),
               Path("big") + ": too large (more than 100 bytes)");
     const auto fits = ReadSmallFile(Path("big"), 101);
-    ASSERT_TRUE(fits) << fits.Error();
+    ASSERT_TRUE(fits) << testsupport::RefusalText(fits);
     EXPECT_EQ(*fits, std::string(101, 'x'));
 }
 
