@@ -73,6 +73,172 @@ Aby zapisać go w Zeptu, otwórz go poleceniem Plik &gt; Otwórz konfigurację i
     </message>
 </context>
 <context>
+    <name>ConfigurationFile</name>
+    <message>
+        <source>%1: unknown key (did you mean &apos;%2&apos;?)</source>
+        <extracomment>%1 is the key as the file has it, %2 the key of this program&apos;s format nearest to it.</extracomment>
+        <translation>%1: nieznany klucz (czy chodziło o &apos;%2&apos;?)</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <extracomment>%1 is the key as the file has it.</extracomment>
+        <translation>%1: nieznany klucz</translation>
+    </message>
+    <message>
+        <source>configuration file: not a JSON object</source>
+        <translation>plik konfiguracji: to nie jest obiekt JSON</translation>
+    </message>
+    <message>
+        <source>%1: must be an object</source>
+        <extracomment>%1 is a group&apos;s key, such as aprsIs.</extracomment>
+        <translation>%1: musi być obiektem</translation>
+    </message>
+    <message>
+        <source>%1: must be &quot;%2&quot;</source>
+        <extracomment>%1 is the key &quot;format&quot;, %2 the name of this program&apos;s format; both stay as they are.</extracomment>
+        <translation>%1: musi mieć wartość &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not supported (this program reads version %3)</source>
+        <extracomment>%1 is the key &quot;version&quot;, %2 the file&apos;s version, %3 the version this program reads.</extracomment>
+        <translation>%1: wersja %2 nie jest obsługiwana (ten program odczytuje wersję %3)</translation>
+    </message>
+    <message>
+        <source>%1: only a password can be withheld</source>
+        <extracomment>%1 is the key&apos;s path in the file. &quot;Withheld&quot; as in a file made without its passwords.</extracomment>
+        <translation>%1: pominąć można tylko hasło</translation>
+    </message>
+    <message>
+        <source>%1: must be an item text or null</source>
+        <extracomment>%1 is the key&apos;s path in the file; null is the JSON word, as it is.</extracomment>
+        <translation>%1: musi być tekstem pozycji z listy lub null</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <extracomment>%1 is the key&apos;s path in the file, %2 the file&apos;s text, %3 the texts it may have, each in quotes.</extracomment>
+        <translation>%1: &quot;%2&quot; nie należy do %3</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <extracomment>%1 is the key&apos;s path in the file; true and false are JSON&apos;s words, as they are.</extracomment>
+        <translation>%1: musi mieć wartość true lub false</translation>
+    </message>
+    <message>
+        <source>%1: must be an address text</source>
+        <extracomment>%1 is the key&apos;s path in the file.</extracomment>
+        <translation>%1: musi być tekstem adresu</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an address of four dotted numbers (e.g. 192.168.2.2)</source>
+        <extracomment>%1 is the key&apos;s path in the file, %2 the file&apos;s text.</extracomment>
+        <translation>%1: &quot;%2&quot; nie jest adresem z czterech liczb rozdzielonych kropkami (np. 192.168.2.2)</translation>
+    </message>
+    <message>
+        <source>%1: must be a whole number or null</source>
+        <extracomment>%1 is the key&apos;s path in the file; null is the JSON word, as it is.</extracomment>
+        <translation>%1: musi być liczbą całkowitą lub null</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range</source>
+        <extracomment>%1 is the key&apos;s path in the file, %2 the file&apos;s number.</extracomment>
+        <translation>%1: %2 jest spoza zakresu</translation>
+    </message>
+    <message>
+        <source>%1: the password was withheld when this file was made, so it cannot be written back; make a complete backup with &apos;zeptu read -o FILE&apos; (or print it with --show-secrets)</source>
+        <extracomment>%1 is the password&apos;s key in the file. &apos;zeptu read -o FILE&apos; and --show-secrets are commands: keep them as they are.</extracomment>
+        <translation>%1: hasło pominięto przy tworzeniu tego pliku, więc nie można go zapisać z powrotem; zrób pełną kopię poleceniem &apos;zeptu read -o FILE&apos; (albo wypisz ją z --show-secrets)</translation>
+    </message>
+    <message>
+        <source>%1: must be a text</source>
+        <extracomment>%1 is the key&apos;s path in the file.</extracomment>
+        <translation>%1: musi być tekstem</translation>
+    </message>
+    <message>
+        <source>%1: a server row needs both %2 and %3 (or neither)</source>
+        <extracomment>%1 is the key&apos;s path in the file, %2 and %3 the keys of a server row&apos;s address and port.</extracomment>
+        <translation>%1: wiersz serwera wymaga zarówno %2, jak i %3 (albo żadnego z nich)</translation>
+    </message>
+    <message>
+        <source>%1: must be a whole number</source>
+        <extracomment>%1 is the key&apos;s path in the file.</extracomment>
+        <translation>%1: musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1: appears more than once</source>
+        <extracomment>%1 is the key&apos;s path in the file, such as aprsIs.comment.</extracomment>
+        <translation>%1: występuje więcej niż raz</translation>
+    </message>
+    <message>
+        <source>%1: nested deeper than %2 levels</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;), %2 the most levels of nesting a file may have.</extracomment>
+        <translation>%1: zagnieżdżenie głębsze niż %2 poziomów</translation>
+    </message>
+    <message>
+        <source>%1: not valid JSON (%2)</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;), %2 the JSON reader&apos;s reason, in English.</extracomment>
+        <translation>%1: niepoprawny JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1: not valid JSON at line %2, column %3 (%4)</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;), %2 and %3 the line and column, %4 the JSON reader&apos;s reason, in English.</extracomment>
+        <translation>%1: niepoprawny JSON w wierszu %2, kolumnie %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1: a number out of range at line %2, column %3</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;), %2 and %3 the line and column where the number starts.</extracomment>
+        <translation>%1: liczba spoza zakresu w wierszu %2, kolumnie %3</translation>
+    </message>
+    <message>
+        <source>%1: a number out of range</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;).</extracomment>
+        <translation>%1: liczba spoza zakresu</translation>
+    </message>
+    <message>
+        <source>%1: a value of the wrong type at line %2, column %3</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;), %2 and %3 the line and column.</extracomment>
+        <translation>%1: wartość niewłaściwego typu w wierszu %2, kolumnie %3</translation>
+    </message>
+    <message>
+        <source>%1: a value of the wrong type</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;).</extracomment>
+        <translation>%1: wartość niewłaściwego typu</translation>
+    </message>
+    <message>
+        <source>%1: a value this program cannot read at line %2, column %3</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;), %2 and %3 the line and column.</extracomment>
+        <translation>%1: wartość, której ten program nie potrafi odczytać, w wierszu %2, kolumnie %3</translation>
+    </message>
+    <message>
+        <source>%1: a value this program cannot read</source>
+        <extracomment>%1 is where in the file (a key&apos;s path, or &quot;configuration file&quot;).</extracomment>
+        <translation>%1: wartość, której ten program nie potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>configuration file: a NUL byte at line %1, column %2; a configuration file is text</source>
+        <extracomment>%1 and %2 are the line and column of the NUL byte.</extracomment>
+        <translation>plik konfiguracji: bajt NUL w wierszu %1, kolumnie %2; plik konfiguracji jest plikiem tekstowym</translation>
+    </message>
+    <message>
+        <source>configuration file</source>
+        <extracomment>Names the whole configuration file in a refusal that is about none of its keys, as in &quot;configuration file: not valid JSON at line 1, column 1 (...)&quot;.</extracomment>
+        <translation>plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 names what is refused: a file&apos;s path, a key&apos;s path in the file (such as aprsIs.server1Port) or &quot;configuration file&quot;; %2 says why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not a configuration image: %1 bytes, an image has %2</source>
+        <extracomment>%1 is the file&apos;s size, %2 the size of every image.</extracomment>
+        <translation>to nie jest obraz konfiguracji: %1 bajtów, a obraz ma %2</translation>
+    </message>
+    <message>
+        <source>the checksum does not match: the image is damaged</source>
+        <translation>suma kontrolna się nie zgadza: obraz jest uszkodzony</translation>
+    </message>
+</context>
+<context>
     <name>FieldMessages</name>
     <message>
         <source>(%1) %2 - range error (%3 - %4).</source>
@@ -189,6 +355,44 @@ Aby zapisać go w Zeptu, otwórz go poleceniem Plik &gt; Otwórz konfigurację i
     <message>
         <source>Comment</source>
         <translation>Komentarz</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason it cannot be used.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no temporary file could be made beside it</source>
+        <extracomment>%1 is the path of the file being saved.</extracomment>
+        <translation>%1: nie udało się utworzyć obok niego pliku tymczasowego</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <extracomment>%1 is the file&apos;s path; it names a folder, a device or the like.</extracomment>
+        <translation>%1: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1: nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>%1: too large (more than %2 bytes)</source>
+        <extracomment>%1 is the file&apos;s path, %2 the most bytes such a file may have.</extracomment>
+        <translation>%1: plik jest za duży (ponad %2 bajtów)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1: nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>%1: a folder; give a file name</source>
+        <extracomment>%1 is the path given to save to, which names a folder.</extracomment>
+        <translation>%1: to folder; podaj nazwę pliku</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "tests/app/LayoutCheck.h"
 #include "tests/app/OffscreenScreen.h"
 #include "tests/support/RecordingFileChooser.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ struct TranslatedCase {
     const char* aboutFirstLines;
     const char* refusalCaption;
     const char* rangeRefusal;  // Device IP's first octet at 256
+    const char* openCaption;
+    const char* fileRefusal;  // after "<path>: ": a port that is no number
 };
 
 constexpr const char* kPolishCaption = "Informacja";
@@ -130,24 +133,30 @@ constexpr const char* kPolishRefusal = "(Urządzenie) Adres IP - wartość spoza
 constexpr const char* kGermanCaption = "Information";
 constexpr const char* kGermanRefusal = "(Gerät) Geräte-IP - außerhalb des Bereichs (0 - 255).";
 
+constexpr const char* kPolishOpenCaption = "Otwórz konfigurację";
+constexpr const char* kPolishFileRefusal = "aprsIs.server1Port: musi być liczbą całkowitą lub null";
+constexpr const char* kGermanOpenCaption = "Konfiguration öffnen";
+constexpr const char* kGermanFileRefusal =
+    "aprsIs.server1Port: muss eine ganze Zahl oder null sein";
+
 const TranslatedCase kTranslatedCases[] = {
     {"pl", "pl", "&Plik", "Urządzenie", "Stacja pogodowa:", "O programie", "O konfiguratorze Zeptu",
      "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
      "Licencja: MIT\n",
-     kPolishCaption, kPolishRefusal},
+     kPolishCaption, kPolishRefusal, kPolishOpenCaption, kPolishFileRefusal},
     {"pl_PL", "pl", "&Plik", "Urządzenie", "Stacja pogodowa:", "O programie",
      "O konfiguratorze Zeptu",
      "Konfigurator Zeptu 1.03\nKonfiguruje interfejs stacji pogodowej Zeptu przez USB.\n"
      "Licencja: MIT\n",
-     kPolishCaption, kPolishRefusal},
+     kPolishCaption, kPolishRefusal, kPolishOpenCaption, kPolishFileRefusal},
     {"de", "de", "&Datei", "Gerät", "Wetterstation:", "Über", "Über den Zeptu-Konfigurator",
      "Zeptu-Konfigurator 1.03\nKonfiguriert die Zeptu-Wetterstationsschnittstelle über USB.\n"
      "Lizenz: MIT\n",
-     kGermanCaption, kGermanRefusal},
+     kGermanCaption, kGermanRefusal, kGermanOpenCaption, kGermanFileRefusal},
     {"de_AT", "de", "&Datei", "Gerät", "Wetterstation:", "Über", "Über den Zeptu-Konfigurator",
      "Zeptu-Konfigurator 1.03\nKonfiguriert die Zeptu-Wetterstationsschnittstelle über USB.\n"
      "Lizenz: MIT\n",
-     kGermanCaption, kGermanRefusal},
+     kGermanCaption, kGermanRefusal, kGermanOpenCaption, kGermanFileRefusal},
 };
 
 class TranslatedTest : public TranslationTest,
