@@ -1,9 +1,9 @@
 // Messages worded in English and through a translation.
-#include "text/Message.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "text/Message.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST(MessageTest, TranslatesTheFormatAndEveryPhraseArgumentButNoVerbatimWords) {
     const Message message(Phrase{"FieldMessages", "(%1) %2 - range error (%3 - %4)."},
                           {Phrase{"TForm1", "Device setup"}, Phrase{"Fields", "Device IP"},
                            Message::Verbatim("0"), Message::Verbatim("Device IP")});
-    EXPECT_EQ(text::Worded(message, translate), "(Gerät) Geräte-IP – Bereichsfehler (0 – Device IP).");
+    EXPECT_EQ(text::Worded(message, translate),
+              "(Gerät) Geräte-IP – Bereichsfehler (0 – Device IP).");
     EXPECT_EQ(text::English(message), "(Device setup) Device IP - range error (0 - Device IP).");
 }
 
