@@ -58,10 +58,6 @@ void TerminalLog::Append(const text::Message& line) {
     if (m_verbosity == Verbosity::Verbose) m_terminal.Line(text::English(line));
 }
 
-void TerminalLog::AppendPageLine(const text::Message& line) {
-    Append(line);
-}
-
 TerminalProgress::TerminalProgress(Terminal& terminal, Verbosity verbosity, int plannedPages,
                                    Clock now)
     : m_terminal(terminal),

@@ -48,7 +48,6 @@ class TerminalLog final : public ports::StatusLog {
         : m_terminal(terminal), m_verbosity(verbosity) {}
     // In English, as every message of zeptu.
     void Append(const text::Message& line) override;
-    void AppendPageLine(const text::Message& line) override;
 
   private:
     Terminal& m_terminal;
