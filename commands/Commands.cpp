@@ -214,8 +214,7 @@ VerifyResult VerifyConfiguration(const CommandContext& context,
             context.log.Append(
                 {ZEPTU_PHRASE("StatusLog",
                               "Verify error: page %1/%2 differs from what was written"),
-                 {text::Message::Verbatim(std::to_string(page + 1)),
-                  text::Message::Verbatim(std::to_string(kImagePages))}});
+                 {text::Message::Number(page + 1), text::Message::Number(kImagePages)}});
             result.outcome = Outcome::VerifyFailed;
             return result;
         }

@@ -23,11 +23,6 @@ Refusal Refused(text::Message text, text::Phrase caption) {
     return {Refusal::Display::Information, std::move(text), caption, std::nullopt};
 }
 
-// A file's name, as it comes.
-text::Message Verbatim(const std::string& words) {
-    return text::Message::Verbatim(words);
-}
-
 }  // namespace
 
 OpenedConfiguration OpenConfigurationFile(const std::string& path,
@@ -51,7 +46,8 @@ OpenedConfiguration OpenConfigurationFile(const std::string& path,
         }
     }
     //: %1 is the file's path.
-    log.Append({ZEPTU_PHRASE("StatusLog", "Configuration loaded from %1"), {Verbatim(path)}});
+    log.Append({ZEPTU_PHRASE("StatusLog", "Configuration loaded from %1"),
+                {text::Message::Verbatim(path)}});
     return fields;
 }
 
@@ -66,7 +62,8 @@ SavedConfiguration SaveConfigurationFile(const std::string& path, const config::
         return ports::Fail(Refused(written.Error(), kSaveCaption));
     }
     //: %1 is the file's path.
-    log.Append({ZEPTU_PHRASE("StatusLog", "Configuration saved to %1"), {Verbatim(path)}});
+    log.Append(
+        {ZEPTU_PHRASE("StatusLog", "Configuration saved to %1"), {text::Message::Verbatim(path)}});
     return ports::Done{};
 }
 

@@ -98,10 +98,6 @@ std::string KeyText(std::string_view name) {
 }
 
 // Words of the file or of this program's format (a key, a value, an item's text), as they are.
-text::Message Verbatim(std::string words) {
-    return text::Message::Verbatim(std::move(words));
-}
-
 // A refusal of what the file holds at `path` (a key's path, or TheWholeFile()): `format`, its %1
 // standing for `path`, the rest for `more`.
 text::Message Refusal(text::Message path, text::Phrase format,
@@ -116,10 +112,11 @@ text::Message UnknownKey(std::string path, std::string_view given,
     if (const auto nearest = text::NearestName(given, known)) {
         //: %1 is the key as the file has it, %2 the key of this program's format nearest to it.
         return {ZEPTU_PHRASE("ConfigurationFile", "%1: unknown key (did you mean '%2'?)"),
-                {Verbatim(std::move(path)), Verbatim(*nearest)}};
+                {text::Message::Verbatim(std::move(path)), text::Message::Verbatim(*nearest)}};
     }
     //: %1 is the key as the file has it.
-    return {ZEPTU_PHRASE("ConfigurationFile", "%1: unknown key"), {Verbatim(std::move(path))}};
+    return {ZEPTU_PHRASE("ConfigurationFile", "%1: unknown key"),
+            {text::Message::Verbatim(std::move(path))}};
 }
 
 // The names of the keys in `group`, in the file's order.
@@ -202,12 +199,14 @@ class Reader {
             return Fail(std::move(*error));
         }
         if (!root.is_object()) {
-            return Fail(ZEPTU_PHRASE("ConfigurationFile", "configuration file: not a JSON object"));
+            //: %1 is "configuration file".
+            return Fail(Refusal(TheWholeFile(),
+                                ZEPTU_PHRASE("ConfigurationFile", "%1: not a JSON object")));
         }
         if (!ReadHeader(root)) return Done();
         for (const auto& [group, members] : root.items()) {
             if (group == "format" || group == "version") continue;
-            m_at = Verbatim(KeyText(group));
+            m_at = text::Message::Verbatim(KeyText(group));
             if (std::find(kGroups.begin(), kGroups.end(), group) == kGroups.end()) {
                 return Fail(UnknownKey(KeyText(group), group, {kGroups.begin(), kGroups.end()}));
             }
@@ -219,7 +218,7 @@ class Reader {
             if (group == "dateTime") m_result.holdsDateTime = true;
             for (const auto& [name, value] : members.items()) {
                 const std::string path = group + "." + KeyText(name);
-                m_at = Verbatim(path);
+                m_at = text::Message::Verbatim(path);
                 const Key* key = FindKey(group, name);
                 if (key == nullptr) return Fail(UnknownKey(path, name, KeyNamesOf(group)));
                 if (!ReadKey(*key, value)) return Done();
@@ -242,11 +241,11 @@ class Reader {
         if (format == root.end() || !format->is_string() || *format != kConfigFormatName) {
             //: %1 is the key "format", %2 the name of this program's format; both stay as
             //: they are.
-            return Refuse(Refusal(Verbatim("format"),
+            return Refuse(Refusal(text::Message::Verbatim("format"),
                                   ZEPTU_PHRASE("ConfigurationFile", "%1: must be \"%2\""),
-                                  {Verbatim(std::string(kConfigFormatName))}));
+                                  {text::Message::Verbatim(std::string(kConfigFormatName))}));
         }
-        const text::Message versionKey = Verbatim("version");
+        const text::Message versionKey = text::Message::Verbatim("version");
         const auto version = root.find("version");
         if (version == root.end() || !version->is_number_integer()) {
             return Refuse(Refusal(versionKey, kMustBeAWholeNumber));
@@ -254,18 +253,19 @@ class Reader {
         if (*version != kConfigFormatVersion) {
             //: %1 is the key "version", %2 the file's version, %3 the version this program
             //: reads.
-            return Refuse(Refusal(
-                versionKey,
-                ZEPTU_PHRASE("ConfigurationFile",
-                             "%1: %2 is not supported (this program reads version %3)"),
-                {Verbatim(version->dump()), Verbatim(std::to_string(kConfigFormatVersion))}));
+            return Refuse(
+                Refusal(versionKey,
+                        ZEPTU_PHRASE("ConfigurationFile",
+                                     "%1: %2 is not supported (this program reads version %3)"),
+                        {text::Message::Verbatim(version->dump()),
+                         text::Message::Number(kConfigFormatVersion)}));
         }
         return true;
     }
 
     bool ReadKey(const Key& key, const Json& value) {
         FormFields& fields = m_result.fields;
-        const text::Message path = Verbatim(KeyPath(key));
+        const text::Message path = text::Message::Verbatim(KeyPath(key));
         const bool withheld = value.is_object() && value.size() == 1 && value.contains("withheld");
         if (withheld && !key.secret) {
             //: %1 is the key's path in the file. "Withheld" as in a file made without its
@@ -297,7 +297,8 @@ class Reader {
                     //: may have, each in quotes.
                     return Refuse(Refusal(
                         path, ZEPTU_PHRASE("ConfigurationFile", "%1: \"%2\" is not one of %3"),
-                        {Verbatim(text::Excerpt(text)), Verbatim(std::move(list))}));
+                        {text::Message::Verbatim(text::Excerpt(text)),
+                         text::Message::Verbatim(std::move(list))}));
                 }
                 index = static_cast<int>(item - items.begin());
                 return true;
@@ -331,7 +332,7 @@ class Reader {
                                 ZEPTU_PHRASE("ConfigurationFile",
                                              "%1: \"%2\" is not an address of four dotted numbers "
                                              "(e.g. 192.168.2.2)"),
-                                {Verbatim(text::Excerpt(text))}));
+                                {text::Message::Verbatim(text::Excerpt(text))}));
                 }
                 for (int i = 0; i < 4; ++i) {
                     fields.Text(PartId(*key.field, i)) = (*parts)[static_cast<std::size_t>(i)];
@@ -359,7 +360,7 @@ class Reader {
                     //: %1 is the key's path in the file, %2 the file's number.
                     return Refuse(
                         Refusal(path, ZEPTU_PHRASE("ConfigurationFile", "%1: %2 is out of range"),
-                                {Verbatim(value.dump())}));
+                                {text::Message::Verbatim(value.dump())}));
                 }
                 fields.Text(key.id) = std::to_string(value.get<std::int64_t>());
                 return true;
@@ -399,10 +400,11 @@ class Reader {
                 //: %1 is the key's path in the file, %2 and %3 the keys of a server row's
                 //: address and port.
                 return Refuse(
-                    Refusal(Verbatim(KeyPath(hasIp ? *port : ip)),
+                    Refusal(text::Message::Verbatim(KeyPath(hasIp ? *port : ip)),
                             ZEPTU_PHRASE("ConfigurationFile",
                                          "%1: a server row needs both %2 and %3 (or neither)"),
-                            {Verbatim(std::string(ip.name)), Verbatim(std::string(port->name))}));
+                            {text::Message::Verbatim(std::string(ip.name)),
+                             text::Message::Verbatim(std::string(port->name))}));
             }
         }
         return true;
@@ -413,8 +415,9 @@ class Reader {
         const BuildResult built = BuildConfigImage(m_result.fields, m_result.image, m_clock);
         if (built) return true;
         const Key* key = KeyOfField(built.Error().field);
-        return Refuse(RefusalOf(key != nullptr ? Verbatim(KeyPath(*key)) : TheWholeFile(),
-                                built.Error().message));
+        return Refuse(
+            RefusalOf(key != nullptr ? text::Message::Verbatim(KeyPath(*key)) : TheWholeFile(),
+                      built.Error().message));
     }
 
     bool Refuse(text::Message message) {

@@ -42,10 +42,6 @@ TextPlace PlaceOf(std::string_view text, std::size_t offset) {
     return {line, column};
 }
 
-text::Message Number(std::size_t value) {
-    return text::Message::Verbatim(std::to_string(value));
-}
-
 // A key from the file as a message shows it: escaped, and bounded.
 std::string KeyText(std::string_view name) {
     return text::Excerpt(name);
@@ -137,7 +133,7 @@ class TrackingParser {
         //: levels of nesting a file may have.
         m_error =
             text::Message{ZEPTU_PHRASE("ConfigurationFile", "%1: nested deeper than %2 levels"),
-                          {Where(), Number(kMaxDepth)}};
+                          {Where(), text::Message::Number(kMaxDepth)}};
         return false;
     }
 
@@ -204,7 +200,8 @@ text::Message JsonLibraryRefusal(const text::Message& where, const Json::excepti
         //: %1 is where in the file (a key's path, or "configuration file"), %2 and %3 the line
         //: and column, %4 the JSON reader's reason, in English.
         return {ZEPTU_PHRASE("ConfigurationFile", "%1: not valid JSON at line %2, column %3 (%4)"),
-                {where, Number(place->line), Number(place->column), reason}};
+                {where, text::Message::Number(place->line), text::Message::Number(place->column),
+                 reason}};
     }
     // Each kind with its place and without: one sentence each, for the translators.
     text::Phrase placed{};
@@ -232,7 +229,8 @@ text::Message JsonLibraryRefusal(const text::Message& where, const Json::excepti
         unplaced = ZEPTU_PHRASE("ConfigurationFile", "%1: a value this program cannot read");
     }
     if (!place) return {unplaced, {where}};
-    return {placed, {where, Number(place->line), Number(place->column)}};
+    return {placed,
+            {where, text::Message::Number(place->line), text::Message::Number(place->column)}};
 }
 
 std::optional<text::Message> ParseConfigurationJson(std::string_view text, Json& root) {
@@ -240,12 +238,12 @@ std::optional<text::Message> ParseConfigurationJson(std::string_view text, Json&
     // what follows, so a NUL anywhere is refused here: a file is taken whole or not at all.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
         const TextPlace place = PlaceOf(text, nul);
-        //: %1 and %2 are the line and column of the NUL byte.
+        //: %1 is "configuration file", %2 and %3 the line and column of the NUL byte.
         return text::Message{
             ZEPTU_PHRASE("ConfigurationFile",
-                         "configuration file: a NUL byte at line %1, column %2; a configuration "
-                         "file is text"),
-            {Number(place.line), Number(place.column)}};
+                         "%1: a NUL byte at line %2, column %3; a configuration file is text"),
+            {TheWholeFile(), text::Message::Number(place.line),
+             text::Message::Number(place.column)}};
     }
     TrackingParser parser(root, text);
     // The parser stops only with a refusal.

@@ -5,14 +5,6 @@
 
 namespace config {
 
-namespace {
-
-text::Message Number(std::int64_t value) {
-    return text::Message::Verbatim(std::to_string(value));
-}
-
-}  // namespace
-
 text::Message FieldMessage(const ConfigField& field) {
     switch (field.kind) {
         case FieldKind::Address:
@@ -20,7 +12,8 @@ text::Message FieldMessage(const ConfigField& field) {
             //: A number out of its range. %1 is the page, %2 the field, %3 and %4 the smallest
             //: and the largest value.
             return {ZEPTU_PHRASE("FieldMessages", "(%1) %2 - range error (%3 - %4)."),
-                    {field.page, field.caption, Number(field.min), Number(field.max)}};
+                    {field.page, field.caption, text::Message::Number(field.min),
+                     text::Message::Number(field.max)}};
         case FieldKind::Position:
             //: A latitude or longitude not in its pattern. %1 is the page, %2 the field, %3 a
             //: valid value such as 5005.70N.
@@ -43,7 +36,7 @@ text::Message FieldMessage(const ConfigField& field) {
 text::Message TooLongMessage(const ConfigField& field) {
     //: %1 is the page, %2 the field, %3 the most characters it holds.
     return {ZEPTU_PHRASE("FieldMessages", "(%1) %2 - too long (max %3 characters)."),
-            {field.page, field.caption, Number(static_cast<std::int64_t>(field.width) - 1)}};
+            {field.page, field.caption, text::Message::Number(field.width - 1)}};
 }
 
 text::Message NotAnIntegerMessage(const std::string& typed) {

@@ -11,11 +11,10 @@ namespace config {
 ports::Expected<ConfigImage, text::Message> ImageFromBytes(std::string_view bytes) {
     if (bytes.size() != kImageSize) {
         //: %1 is the file's size, %2 the size of every image.
-        return ports::Fail(
-            text::Message{ZEPTU_PHRASE("ConfigurationFile",
-                                       "not a configuration image: %1 bytes, an image has %2"),
-                          {text::Message::Verbatim(std::to_string(bytes.size())),
-                           text::Message::Verbatim(std::to_string(kImageSize))}});
+        return ports::Fail(text::Message{
+            ZEPTU_PHRASE("ConfigurationFile",
+                         "not a configuration image: %1 bytes, an image has %2"),
+            {text::Message::Number(bytes.size()), text::Message::Number(kImageSize)}});
     }
     ConfigImage image{};
     std::transform(bytes.begin(), bytes.end(), image.begin(),

@@ -32,14 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-text::Message Verbatim(std::string words) {
-    return text::Message::Verbatim(std::move(words));
-}
-
 // "<path>: " and the system's own words for why the file cannot be used.
 text::Message SystemRefusal(const std::string& path, std::string systemText) {
     //: %1 is the file's path, %2 the system's reason it cannot be used.
-    return {ZEPTU_PHRASE("Files", "%1: %2"), {Verbatim(path), Verbatim(std::move(systemText))}};
+    return {ZEPTU_PHRASE("Files", "%1: %2"),
+            {text::Message::Verbatim(path), text::Message::Verbatim(std::move(systemText))}};
 }
 
 // The temporary file being written, so that a signal handler can remove it: a fixed buffer, as
@@ -158,8 +155,9 @@ ports::Expected<ports::Done, text::Message> ReplaceAtomically(const std::string&
         return ports::Done{};
     }
     //: %1 is the path of the file being saved.
-    return ports::Fail(text::Message{
-        ZEPTU_PHRASE("Files", "%1: no temporary file could be made beside it"), {Verbatim(name)}});
+    return ports::Fail(
+        text::Message{ZEPTU_PHRASE("Files", "%1: no temporary file could be made beside it"),
+                      {text::Message::Verbatim(name)}});
 }
 
 // Whether `path` is one of this process's descriptors (/proc/self/fd/N, /dev/stdout, /dev/fd/N):
@@ -326,7 +324,7 @@ ports::Expected<std::string, text::Message> ReadSmallFile(const std::string& pat
     ports::Expected<std::string, FileReadFailure> read = ReadRegularFile(path, maxBytes);
     if (read) return std::move(*read);
     const FileReadFailure& failure = read.Error();
-    const text::Message name = Verbatim(path);
+    const text::Message name = text::Message::Verbatim(path);
     switch (failure.kind) {
         case FileReadFailure::Kind::Missing:
             return ports::Fail(SystemRefusal(path, failure.systemText));
@@ -344,7 +342,7 @@ ports::Expected<std::string, text::Message> ReadSmallFile(const std::string& pat
             //: %1 is the file's path, %2 the most bytes such a file may have.
             return ports::Fail(
                 text::Message{ZEPTU_PHRASE("Files", "%1: too large (more than %2 bytes)"),
-                              {name, Verbatim(std::to_string(maxBytes))}});
+                              {name, text::Message::Number(maxBytes)}});
     }
     //: %1 is the file's path.
     return ports::Fail(text::Message{ZEPTU_PHRASE("Files", "%1: cannot be read"), {name}});
@@ -358,8 +356,9 @@ ports::Expected<ports::Done, text::Message> WriteOutputFile(const std::string& p
     switch (target.kind) {
         case OutputKind::Folder:
             //: %1 is the path given to save to, which names a folder.
-            return ports::Fail(text::Message{
-                ZEPTU_PHRASE("Files", "%1: a folder; give a file name"), {Verbatim(path)}});
+            return ports::Fail(
+                text::Message{ZEPTU_PHRASE("Files", "%1: a folder; give a file name"),
+                              {text::Message::Verbatim(path)}});
         case OutputKind::InPlace:
             errno = 0;
             if (!WriteInPlace(target.path, content)) {

@@ -3,6 +3,7 @@
 // English, the window in its user's language.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ class Message {
 
     // Words from outside the program, never translated: a path, a number, the system's reason.
     static Message Verbatim(std::string words);
+    // A number in plain decimal, never translated.
+    template <std::integral Integer>
+    static Message Number(Integer value) {
+        return Verbatim(std::to_string(value));
+    }
 
     const Phrase& Format() const { return m_format; }
     const std::vector<Message>& Arguments() const { return m_arguments; }

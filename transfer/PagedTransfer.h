@@ -52,8 +52,8 @@ PagesMoved RunPagedTransfer(std::uint32_t pageCount, const PagedTransferTexts& t
                             ports::StatusLog& log, ports::ProgressIndicator& progress,
                             const std::atomic<bool>* stop, TransferPage&& transferPage) {
     const auto pageLine = [pageCount](text::Phrase format, std::uint32_t page) {
-        return text::Message(format, {text::Message::Verbatim(std::to_string(page + 1)),
-                                      text::Message::Verbatim(std::to_string(pageCount))});
+        return text::Message(format,
+                             {text::Message::Number(page + 1), text::Message::Number(pageCount)});
     };
 
     progress.Start(static_cast<int>(pageCount));

@@ -85,10 +85,6 @@ Um es auf das Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öff
         <translation>%1: unbekannter Schlüssel</translation>
     </message>
     <message>
-        <source>configuration file: not a JSON object</source>
-        <translation>Konfigurationsdatei: kein JSON-Objekt</translation>
-    </message>
-    <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a group&apos;s key, such as aprsIs.</extracomment>
         <translation>%1: muss ein Objekt sein</translation>
@@ -214,11 +210,6 @@ Um es auf das Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öff
         <translation>%1: ein Wert, den dieses Programm nicht lesen kann</translation>
     </message>
     <message>
-        <source>configuration file: a NUL byte at line %1, column %2; a configuration file is text</source>
-        <extracomment>%1 and %2 are the line and column of the NUL byte.</extracomment>
-        <translation>Konfigurationsdatei: ein NUL-Byte in Zeile %1, Spalte %2; eine Konfigurationsdatei ist Text</translation>
-    </message>
-    <message>
         <source>configuration file</source>
         <extracomment>Names the whole configuration file in a refusal that is about none of its keys, as in &quot;configuration file: not valid JSON at line 1, column 1 (...)&quot;.</extracomment>
         <translation>Konfigurationsdatei</translation>
@@ -236,6 +227,16 @@ Um es auf das Zeptu zu bringen, öffnen Sie es mit Datei &gt; Konfiguration öff
     <message>
         <source>the checksum does not match: the image is damaged</source>
         <translation>die Prüfsumme stimmt nicht: das Abbild ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON object</source>
+        <extracomment>%1 is &quot;configuration file&quot;.</extracomment>
+        <translation>%1: kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1: a NUL byte at line %2, column %3; a configuration file is text</source>
+        <extracomment>%1 is &quot;configuration file&quot;, %2 and %3 the line and column of the NUL byte.</extracomment>
+        <translation>%1: ein NUL-Byte in Zeile %2, Spalte %3; eine Konfigurationsdatei ist Text</translation>
     </message>
 </context>
 <context>

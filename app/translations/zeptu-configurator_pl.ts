@@ -85,10 +85,6 @@ Aby zapisać go w Zeptu, otwórz go poleceniem Plik &gt; Otwórz konfigurację i
         <translation>%1: nieznany klucz</translation>
     </message>
     <message>
-        <source>configuration file: not a JSON object</source>
-        <translation>plik konfiguracji: to nie jest obiekt JSON</translation>
-    </message>
-    <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a group&apos;s key, such as aprsIs.</extracomment>
         <translation>%1: musi być obiektem</translation>
@@ -214,11 +210,6 @@ Aby zapisać go w Zeptu, otwórz go poleceniem Plik &gt; Otwórz konfigurację i
         <translation>%1: wartość, której ten program nie potrafi odczytać</translation>
     </message>
     <message>
-        <source>configuration file: a NUL byte at line %1, column %2; a configuration file is text</source>
-        <extracomment>%1 and %2 are the line and column of the NUL byte.</extracomment>
-        <translation>plik konfiguracji: bajt NUL w wierszu %1, kolumnie %2; plik konfiguracji jest plikiem tekstowym</translation>
-    </message>
-    <message>
         <source>configuration file</source>
         <extracomment>Names the whole configuration file in a refusal that is about none of its keys, as in &quot;configuration file: not valid JSON at line 1, column 1 (...)&quot;.</extracomment>
         <translation>plik konfiguracji</translation>
@@ -236,6 +227,16 @@ Aby zapisać go w Zeptu, otwórz go poleceniem Plik &gt; Otwórz konfigurację i
     <message>
         <source>the checksum does not match: the image is damaged</source>
         <translation>suma kontrolna się nie zgadza: obraz jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON object</source>
+        <extracomment>%1 is &quot;configuration file&quot;.</extracomment>
+        <translation>%1: to nie jest obiekt JSON</translation>
+    </message>
+    <message>
+        <source>%1: a NUL byte at line %2, column %3; a configuration file is text</source>
+        <extracomment>%1 is &quot;configuration file&quot;, %2 and %3 the line and column of the NUL byte.</extracomment>
+        <translation>%1: bajt NUL w wierszu %2, kolumnie %3; plik konfiguracji jest plikiem tekstowym</translation>
     </message>
 </context>
 <context>
